@@ -1,0 +1,86 @@
+// Shell for tests: dialogs answered from queues, messages and errors
+// recorded, pictures drawn on RecordingCanvas, print jobs recorded page by
+// page. It also drives forms the way a user does (menu choices, button
+// presses, mouse presses), through the same dispatch as the real program.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/recording_canvas.h"
+#include "platform/shell.h"
+
+namespace suite {
+
+class RecordingPrintJob : public PrintJob {
+ public:
+  RecordingPrintJob(int w, int h) : w_(w), h_(h) { pages.emplace_back(w, h); }
+  std::deque<RecordingCanvas> pages;  // deque: page references stay valid
+  bool ended = false;
+  std::string title;
+  int pageWidth() const override { return w_; }
+  int pageHeight() const override { return h_; }
+  Canvas& canvas() override { return pages.back(); }
+  void newPage() override { pages.emplace_back(w_, h_); }
+  void end() override { ended = true; }
+
+ private:
+  int w_, h_;
+};
+
+class FakeShell : public Shell {
+ public:
+  // Answers for the next dialogs; an empty optional cancels.
+  std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+  std::deque<bool> printAnswers;  // print dialog: true = OK; none queued = OK
+  int pageWidth = 4800, pageHeight = 6600;
+  int screenW = 1024, screenH = 768;
+
+  std::vector<std::string> messages, errors;
+  std::vector<FileDialog> openDialogs, saveDialogs;
+  std::vector<std::unique_ptr<RecordingPrintJob>> printJobs;
+  int printerSetups = 0;
+  bool quitCalled = false;
+  int updates = 0;
+  std::map<std::string, std::string> savedPictures;  // path -> picture name
+
+  void message(const std::string& text) override { messages.push_back(text); }
+  void error(const std::string& text) override { errors.push_back(text); }
+  std::optional<std::string> openDialog(const FileDialog& d) override;
+  std::optional<std::string> saveDialog(const FileDialog& d) override;
+  bool printDialog() override;
+  void printerSetup() override { ++printerSetups; }
+  std::unique_ptr<PrintJob> beginPrint(const std::string& title) override;
+  void show(Window& w) override;
+  void hide(Window& w) override { w.visible = false; }
+  Canvas& canvas(Picture& p) override;
+  bool loadPicture(Picture& p, const std::string& path) override;
+  bool savePicture(Picture& p, const std::string& path) override;
+  void update() override { ++updates; }
+  int screenWidth() const override { return screenW; }
+  int screenHeight() const override { return screenH; }
+  void quit() override { quitCalled = true; }
+
+  RecordingCanvas& recording(Picture& p) { return static_cast<RecordingCanvas&>(canvas(p)); }
+  // The print jobs that were ended (a cancelled or unfinished job is not).
+  RecordingPrintJob* lastPrint() { return printJobs.empty() ? nullptr : printJobs.back().get(); }
+  std::string lastMessage() const { return messages.empty() ? "" : messages.back(); }
+
+  // User actions. choose() refuses a disabled item (returns false) as the
+  // menu would; the others dispatch the control's handler.
+  bool choose(Window& w, const std::vector<std::string>& path);
+  void click(Button& b) { dispatch(*this, b.onClick); }
+  void click(RadioButton& b);
+  void select(RadioGroup& g, int index);
+  void mouseDown(Picture& p, int x, int y, MouseButton b = MouseButton::Left);
+
+ private:
+  // Pictures are keyed by address; a picture that changes size gets a new canvas.
+  std::map<const Picture*, std::unique_ptr<RecordingCanvas>> canvases_;
+};
+
+}  // namespace suite
