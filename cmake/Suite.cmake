@@ -36,3 +36,22 @@ function(suite_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# suite_scenario(<name> PROGRAM <target> SCRIPT <file> EXPECT <file> [CHECK <file>])
+# Runs a built program with --script in a fresh work folder that holds the
+# links data -> the project's data/ and shared -> ../shared/data, compares
+# the transcript (stdout, exit code appended as "exit: N") with EXPECT, then
+# runs the optional CHECK shell script in the work folder (it may test the
+# files the run wrote).
+function(suite_scenario name)
+  cmake_parse_arguments(S "" "PROGRAM;SCRIPT;EXPECT;CHECK" "" ${ARGN})
+  get_filename_component(script ${S_SCRIPT} ABSOLUTE)
+  get_filename_component(expect ${S_EXPECT} ABSOLUTE)
+  set(check "")
+  if(S_CHECK)
+    get_filename_component(check ${S_CHECK} ABSOLUTE)
+  endif()
+  add_test(NAME scenario.${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_scenario.sh $<TARGET_FILE:${S_PROGRAM}>
+                   ${script} ${expect} ${CMAKE_BINARY_DIR}/scenarios/${name} ${CMAKE_SOURCE_DIR} "${check}")
+endfunction()
