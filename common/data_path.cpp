@@ -1,0 +1,28 @@
+#include "common/data_path.h"
+
+#include <filesystem>
+
+namespace suite {
+
+static bool endsWithSeparator(const std::string& s) {
+  return !s.empty() && (s.back() == '/' || s.back() == '\\');
+}
+
+DataPathResult acceptDataPath(const std::string& text, int limit) {
+  std::string s = text;
+  if (limit > 0 && static_cast<int>(s.size()) > limit) s.resize(limit);
+  if (endsWithSeparator(s)) return {s, ""};
+  if (limit > 0 && static_cast<int>(s.size()) >= limit)
+    return {std::nullopt, "The data path may have at most " + std::to_string(limit - 1) +
+                              " characters without a final '/': please shorten it"};
+  return {s + "/", ""};
+}
+
+std::string proposedDataPath() {
+  std::error_code ec;
+  std::string cwd = std::filesystem::current_path(ec).string();
+  if (ec) return "/";
+  return endsWithSeparator(cwd) ? cwd : cwd + "/";
+}
+
+}  // namespace suite
