@@ -17,6 +17,10 @@ struct HelpTexts {
   std::string quickStart;  // empty for LOGTIE, which has no Quick Start
 };
 
+// The lines of a help text as the memo shows them: one per text line, CR LF
+// or LF ends, no empty line after a final line end.
+std::vector<std::string> textLines(const std::string& text);
+
 // Prints memo lines on a print job: lineStep = page height div 60, left =
 // page width div 8, first line at 4 x lineStep, 53 lines a page, page
 // numbers (from page 2) at 3 x (page width div 4), row 1.
@@ -34,7 +38,10 @@ class HelpWindows {
   Window& manual();
   Window* quickStart();  // nullptr for LOGTIE
   Window& about();
+  Memo& manualMemo();
+  Memo* quickStartMemo();  // nullptr for LOGTIE
 
+  // Each sets the window's size from the table, then shows it (modeless).
   void showManual();
   void showQuickStart();
   void showAbout();
