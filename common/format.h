@@ -1,0 +1,64 @@
+// The number forms the suite writes into files, reports and captions, and
+// the writer of its text files (CR LF line ends, a point as decimal
+// separator). Decimal rounding of a value exactly halfway goes to the even
+// digit, like Round.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace suite {
+
+// Fixed point with exactly `decimals` decimals and at least one digit before
+// the point: fixed(-0.2149, 2) == "-0.21", fixed(100, 2) == "100.00". A value
+// that shows as zero gets no minus sign ("0.00", not "-0.00").
+std::string fixed(double x, int decimals);
+
+// Fixed point as above, but the value first keeps only `significant` digits;
+// a value with more integer digits than that is shown in the short scientific
+// form of shortest(): fixedSignificant(123456.789, 2, 7) == "123456.80",
+// fixedSignificant(123456.7, 1, 5) == "1.2346E5".
+std::string fixedSignificant(double x, int decimals, int significant);
+
+// The shortest decimal form with up to 15 significant digits and no trailing
+// zeros: 30 -> "30", 0.5 -> "0.5", 12.25 -> "12.25", -1e-6 -> "-1E-6",
+// 1e20 -> "1E20". Scientific form below 0.00001 and above 15 integer digits.
+std::string shortest(double x);
+
+// Right-aligned in a field of `width` characters; a longer text is kept whole.
+std::string rightAligned(const std::string& text, int width);
+std::string rightAligned(long long value, int width);
+// fixed(x, decimals) right-aligned in `width` characters.
+std::string fixedField(double x, int width, int decimals);
+
+// Scientific form: a blank or minus sign, one digit, a point, `decimals`
+// digits, "E", the exponent's sign and 4 exponent digits.
+//   scientific(1000, 14) == " 1.00000000000000E+0003"   (LOGTIE, 23 chars)
+//   scientific(1800, 1)  == " 1.8E+0003"                (RAYFAN, 10 chars)
+std::string scientific(double x, int decimals);
+// LOGTIE's sample form: the 32-bit value widened, 15 significant digits;
+// 0.1f gives " 1.00000001490116E-0001".
+inline std::string scientific23(float x) { return scientific(static_cast<double>(x), 14); }
+
+// A text file written anew (an existing one is replaced), line by line with
+// CR LF. Creating it or writing to it throws the run time's ioError (3 for
+// a missing folder, 5 for access denied, 101 for a failed write). The file
+// is closed by close() or by the destructor.
+class TextWriter {
+ public:
+  explicit TextWriter(const std::string& path);
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  // text followed by CR LF
+  void line(const std::string& text = "");
+  // text without a line end (the last sample of some signal files)
+  void write(const std::string& text);
+  void close();
+
+ private:
+  std::FILE* f_ = nullptr;
+};
+
+}  // namespace suite

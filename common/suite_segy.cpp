@@ -1,0 +1,230 @@
+#include "common/suite_segy.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "common/format.h"
+#include "platform/run_time_error.h"
+
+namespace suite {
+
+namespace {
+
+void put16(std::uint8_t* p, int v) {
+  p[0] = static_cast<std::uint8_t>(v & 0xFF);
+  p[1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+}
+
+void put32(std::uint8_t* p, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+void putFloat(std::uint8_t* p, float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, 4);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+void putText(std::uint8_t* p, std::string_view text) {
+  const std::string line = segyTextLine(text);
+  std::memcpy(p, line.data(), 80);
+}
+
+std::FILE* create(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw ioError(errno == ENOENT || errno == ENOTDIR ? 3 : 5);
+  return f;
+}
+
+void writeBytes(std::FILE* f, const std::uint8_t* p, std::size_t n) {
+  if (std::fwrite(p, 1, n, f) != n) throw ioError(101);
+}
+
+void closeFile(std::FILE*& f) {
+  if (!f) return;
+  const int r = std::fclose(f);
+  f = nullptr;
+  if (r != 0) throw ioError(101);
+}
+
+// Samples as IEEE little-endian, exactly ns of them (zeros after the span).
+// The bias is added in double and rounded to 32 bits once.
+void putSamples(std::vector<std::uint8_t>& buf, std::size_t at, std::span<const float> samples,
+                int ns, double bias) {
+  const int given = static_cast<int>(samples.size());
+  for (int j = 0; j < ns; ++j) {
+    const double v = j < given ? samples[j] : 0.0;
+    putFloat(buf.data() + at + 4 * j, static_cast<float>(v + bias));
+  }
+}
+
+}  // namespace
+
+std::string segyTextLine(std::string_view text) {
+  std::string line(text.substr(0, 80));
+  line.resize(80, ' ');
+  return line;
+}
+
+SuiteSegyHeader geocastHeader(const std::string& modelName, const std::string& waveletPath,
+                              int traceInterval, double peakNoise, double coherencePercent,
+                              int outputIntervalMs, int samplesPerTrace) {
+  SuiteSegyHeader h;
+  h.lines = {"C01 SYNTHETIC SEISMIC SECTION: " + modelName,
+             "C02 " + waveletPath + " = Wavelet",
+             "C03 " + std::to_string(traceInterval) + " = Trace Interval (m)",
+             "C04 " + fixed(peakNoise, 3) + " = Peak Noise",
+             "C05 " + shortest(coherencePercent) + " = % Noise Coherence"};
+  h.sampleIntervalUs = outputIntervalMs * 1000;
+  h.samplesPerTrace = samplesPerTrace;
+  h.traceInterval = traceInterval;
+  h.traceText = "Last 80 bytes of Trace Header are on this line";
+  h.sampleBias = 0.001;
+  return h;
+}
+
+SuiteSegyHeader rayfanHeader(const std::string& modelStem, const std::string& waveletPath,
+                             int traceInterval, double noisePercent, int mutedInnerTraces) {
+  SuiteSegyHeader h;
+  h.lines = {"C01 SYNTHETIC CMP GATHER: " + modelStem,
+             "C02 " + waveletPath.substr(0, 80) + " = Wavelet",
+             "C03 " + std::to_string(traceInterval),
+             "C04 " + shortest(noisePercent) + " = Noise %",
+             "C05 " + std::to_string(mutedInnerTraces) + " Inner traces muted"};
+  h.sampleIntervalUs = RayfanSegyIntervalUs;
+  h.samplesPerTrace = RayfanSegySamples;
+  h.traceInterval = traceInterval;
+  h.traceText = "This line makes up the last 80 bytes of the trace header" + std::string(24, '*');
+  h.sampleBias = 1.0;
+  return h;
+}
+
+SuiteSegyHeader logtieHeader(const std::string& stem, int intervalMs, int samplesPerTrace) {
+  SuiteSegyHeader h;
+  h.lines = {"C01 One-trace SEG-Y file: " + stem, "C02", "C03", "C04", "C05"};
+  h.sampleIntervalUs = intervalMs * 1000;
+  h.samplesPerTrace = samplesPerTrace;
+  h.traceInterval = 0;
+  h.traceText = "Last 80 bytes of Trace Header on this line";
+  return h;
+}
+
+std::vector<std::uint8_t> segyTextHeader(const SuiteSegyHeader& h) {
+  std::vector<std::uint8_t> b(SegyTextHeaderBytes);
+  for (int n = 1; n <= 40; ++n) {
+    std::string text;
+    if (n <= 5)
+      text = h.lines[n - 1];
+    else if (n < 10)
+      text = "C0" + std::to_string(n);
+    else if (n < 40)
+      text = "C" + std::to_string(n);
+    else
+      text = "C40 END OF ASCII REEL HEADER";
+    putText(b.data() + 80 * (n - 1), text);
+  }
+  return b;
+}
+
+std::vector<std::uint8_t> segyBinaryHeader(const SuiteSegyHeader& h) {
+  std::vector<std::uint8_t> b(400);
+  // Offsets are file byte numbers minus 3201.
+  put16(&b[16], h.sampleIntervalUs);
+  put16(&b[20], h.samplesPerTrace);
+  put16(&b[24], 1);  // format code: 32-bit floating point
+  put16(&b[28], 4);  // sorting: horizontally stacked
+  put16(&b[54], 1);  // metres
+  return b;
+}
+
+std::vector<std::uint8_t> segyTraceHeader(const SuiteSegyHeader& h, int traceNumber) {
+  std::vector<std::uint8_t> b(SegyTraceHeaderBytes);
+  put32(&b[0], traceNumber);
+  put32(&b[16], traceNumber);  // energy source point
+  put32(&b[20], traceNumber);  // CDP ensemble
+  put16(&b[70], 1);            // coordinate scalar
+  put32(&b[80], (traceNumber - 1) * h.traceInterval);
+  put16(&b[114], h.samplesPerTrace);
+  put16(&b[116], h.sampleIntervalUs);
+  putText(&b[160], h.traceText);
+  return b;
+}
+
+SuiteSegyWriter::SuiteSegyWriter(const std::string& path, const SuiteSegyHeader& header)
+    : header_(header), f_(create(path)) {
+  const auto text = segyTextHeader(header_);
+  const auto binary = segyBinaryHeader(header_);
+  writeBytes(f_, text.data(), text.size());
+  writeBytes(f_, binary.data(), binary.size());
+  buffer_.resize(SegyTraceHeaderBytes +
+                 4 * static_cast<std::size_t>(std::max(0, header_.samplesPerTrace)));
+}
+
+SuiteSegyWriter::~SuiteSegyWriter() {
+  if (f_) std::fclose(f_);
+}
+
+void SuiteSegyWriter::addTrace(std::span<const float> samples) {
+  if (!f_) throw ioError(103);
+  ++traces_;
+  const auto th = segyTraceHeader(header_, traces_);
+  std::memcpy(buffer_.data(), th.data(), th.size());
+  putSamples(buffer_, SegyTraceHeaderBytes, samples, header_.samplesPerTrace, header_.sampleBias);
+  writeBytes(f_, buffer_.data(), buffer_.size());
+}
+
+void SuiteSegyWriter::close() { closeFile(f_); }
+
+void writeSuiteSegy(const std::string& path, const SuiteSegyHeader& header,
+                    const std::vector<std::vector<float>>& traces) {
+  SuiteSegyWriter w(path, header);
+  for (const auto& t : traces) w.addTrace(t);
+  w.close();
+}
+
+SegyCopyWriter::SegyCopyWriter(const std::string& sourcePath, const std::string& path,
+                               int samplesPerTrace)
+    : ns_(std::max(0, samplesPerTrace)) {
+  src_ = std::fopen(sourcePath.c_str(), "rb");
+  if (!src_) throw ioError(errno == EACCES || errno == EISDIR ? 5 : 2);
+  std::vector<std::uint8_t> head(SegyFileHeaderBytes);
+  try {
+    if (std::fread(head.data(), 1, head.size(), src_) != head.size())
+      throw ioError(100);  // read beyond end of file
+    f_ = create(path);
+    writeBytes(f_, head.data(), head.size());
+  } catch (...) {
+    std::fclose(src_);
+    src_ = nullptr;
+    throw;
+  }
+  buffer_.resize(SegyTraceHeaderBytes + 4 * static_cast<std::size_t>(ns_));
+}
+
+SegyCopyWriter::~SegyCopyWriter() {
+  if (src_) std::fclose(src_);
+  if (f_) std::fclose(f_);
+}
+
+void SegyCopyWriter::addTrace(std::span<const float> samples) {
+  if (!f_ || !src_) throw ioError(103);
+  // The source's next trace: its header is copied, its samples replaced.
+  const long at =
+      SegyFileHeaderBytes + static_cast<long>(traces_) * static_cast<long>(buffer_.size());
+  if (std::fseek(src_, at, SEEK_SET) != 0 ||
+      std::fread(buffer_.data(), 1, SegyTraceHeaderBytes, src_) != SegyTraceHeaderBytes)
+    throw ioError(100);
+  ++traces_;
+  putSamples(buffer_, SegyTraceHeaderBytes, samples, ns_, 0.0);
+  writeBytes(f_, buffer_.data(), buffer_.size());
+}
+
+void SegyCopyWriter::close() {
+  if (src_) std::fclose(src_);
+  src_ = nullptr;
+  closeFile(f_);
+}
+
+}  // namespace suite

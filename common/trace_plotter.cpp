@@ -1,0 +1,133 @@
+#include "common/trace_plotter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace suite {
+
+TracePlotOptions plotwinScreen() { return {}; }
+
+TracePlotOptions rayfanScreen() {
+  TracePlotOptions o;
+  o.startOffset = 1;
+  o.endOffset = 0;
+  o.rowFromFirst = false;
+  o.rowShift = 0;
+  o.column = TracePlotOptions::Column::SumRound;
+  return o;
+}
+
+TracePlotOptions logtieScreen(Color wiggleColor, bool marker) {
+  TracePlotOptions o;
+  o.endOffset = 2;
+  o.rowShift = 0;
+  o.column = TracePlotOptions::Column::SumTrunc;
+  o.penWidth = 2;
+  o.wiggleColor = wiggleColor;
+  o.marker = marker;
+  return o;
+}
+
+TracePlotOptions logtiePrinter(Color wiggleColor) {
+  TracePlotOptions o;
+  o.endOffset = 2;
+  o.rowShift = 0;
+  o.column = TracePlotOptions::Column::SumTrunc;
+  o.penWidth = 4;
+  o.wiggleColor = wiggleColor;
+  return o;
+}
+
+TracePlotOptions moveflatScreen() {
+  TracePlotOptions o;
+  o.endOffset = 0;
+  o.rowFromFirst = false;
+  o.rowShift = 0;
+  o.column = TracePlotOptions::Column::SumTrunc;
+  o.amplitudeFactor = 0.005;
+  return o;
+}
+
+TracePlotOptions moveflatPrinter() {
+  TracePlotOptions o;
+  o.endOffset = 2;
+  o.rowShift = 0;
+  o.column = TracePlotOptions::Column::SumTrunc;
+  o.amplitudeFactor = 0.005;
+  return o;
+}
+
+namespace {
+
+// Keeps absurd amplitudes from overflowing the pixel arithmetic.
+int clampPixel(long long v) {
+  constexpr long long limit = 1 << 24;
+  return static_cast<int>(std::clamp(v, -limit, limit));
+}
+
+}  // namespace
+
+void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSample,
+                  int lastSample, Color colour, int top, int zeroX, double pixelsPerSample,
+                  double amplitudeScale, const TracePlotOptions& options) {
+  canvas.pen.color = options.wiggleColor.value_or(colour);
+  canvas.pen.width = options.penWidth;
+  canvas.brush.color = colour;
+  canvas.brush.clear = false;
+  canvas.moveTo(zeroX, top);
+
+  // Reused between calls so that drawing a section does not allocate per
+  // trace; it grows past the customary 1001 points for long lobes.
+  thread_local std::vector<Point> lobe;
+  lobe.clear();
+
+  const double a = amplitudeScale * options.amplitudeFactor;
+  const int base = options.rowFromFirst ? firstSample : 0;
+  const int from = std::max(firstSample + options.startOffset, 0);
+  const int to = std::min(lastSample - options.endOffset, static_cast<int>(samples.size()) - 1);
+
+  int prevX = zeroX, prevY = top;
+  Point lobeStart{zeroX, top};
+  for (int k = from; k <= to; ++k) {
+    const int y =
+        clampPixel(top + Round(static_cast<double>(k - base + options.rowShift) * pixelsPerSample));
+    const double v = samples[k];
+    long long column = 0;
+    switch (options.column) {
+      case TracePlotOptions::Column::OffsetTrunc: column = zeroX + Trunc(v * a); break;
+      case TracePlotOptions::Column::SumTrunc: column = Trunc(v * a + zeroX); break;
+      case TracePlotOptions::Column::SumRound: column = Round(v * a + zeroX); break;
+    }
+    const int x = clampPixel(column);
+    canvas.lineTo(x, y);
+
+    if (x > zeroX && prevX <= zeroX) {  // upward crossing: a lobe starts
+      lobe.clear();
+      const long long cy = prevY + static_cast<long long>(y - prevY) * (zeroX - prevX) / (x - prevX);
+      lobeStart = {zeroX, static_cast<int>(cy)};
+      lobe.push_back(lobeStart);
+    } else if (prevX > zeroX && x <= zeroX) {  // downward crossing: fill it
+      lobe.push_back({prevX, prevY});
+      const long long cy = prevY + static_cast<long long>(y - prevY) * (prevX - zeroX) / (prevX - x);
+      lobe.push_back({zeroX, static_cast<int>(cy)});
+      lobe.push_back(lobeStart);
+      canvas.polygon(lobe);
+      lobe.clear();
+    } else if (prevX > zeroX && x > zeroX) {
+      lobe.push_back({prevX, prevY});
+    }
+    prevX = x;
+    prevY = y;
+  }
+
+  if (options.marker) {
+    canvas.pen.color = options.wiggleColor.value_or(colour);
+    canvas.pen.width = 4;
+    canvas.moveTo(700, top);
+    canvas.lineTo(800, top);
+  }
+}
+
+}  // namespace suite
