@@ -1,0 +1,191 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cctype>
+
+namespace suite::qt {
+
+QString mappedFamily(const std::string& name) {
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (n == "times new roman" || n == "times") return "Liberation Serif";
+  if (n == "courier new" || n == "courier") return "Liberation Mono";
+  if (n == "ms sans serif" || n == "arial" || n == "ms shell dlg" || n == "system" || n.empty())
+    return "Liberation Sans";
+  return QString::fromStdString(name);
+}
+
+QFont qtFont(const Font& f, double pixelScale, bool antialias) {
+  QFont q(mappedFamily(f.name));
+  q.setPixelSize(std::max(1, static_cast<int>(f.size * pixelScale + 0.5)));
+  q.setBold(f.bold);
+  q.setStyleStrategy(antialias ? QFont::PreferDefault : QFont::NoAntialias);
+  q.setHintingPreference(QFont::PreferFullHinting);
+  return q;
+}
+
+static QColor qc(Color c) { return QColor::fromRgb(0xFF000000u | c); }
+
+QtCanvas::QtCanvas(QImage& image) : image_(&image), width_(image.width()), height_(image.height()) {}
+
+QtCanvas::QtCanvas(QPainter& painter, int width, int height, double fontScale)
+    : external_(&painter), width_(width), height_(height), fontScale_(fontScale) {
+  external_->setRenderHint(QPainter::Antialiasing, false);
+  external_->setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QtCanvas::~QtCanvas() { flush(); }
+
+QPainter& QtCanvas::painter() {
+  if (external_) return *external_;
+  if (!own_) {
+    own_ = std::make_unique<QPainter>(image_);
+    own_->setRenderHint(QPainter::Antialiasing, false);
+    own_->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return *own_;
+}
+
+void QtCanvas::flush() {
+  if (own_) {
+    own_->end();
+    own_.reset();
+  }
+}
+
+void QtCanvas::usePen() {
+  QPen p(qc(pen.color));
+  // A one-pixel pen with flat caps leaves out the end pixel of a line, as
+  // the drawings expect; wider pens are round like the old geometric pens.
+  if (pen.width <= 1) {
+    p.setWidth(0);
+    p.setCapStyle(Qt::FlatCap);
+  } else {
+    p.setWidth(pen.width);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+  }
+  painter().setPen(p);
+}
+
+QFont QtCanvas::currentFont() const { return qtFont(font, fontScale_); }
+
+void QtCanvas::lineTo(int x, int y) {
+  Point from = penPos_;
+  penPos_ = {x, y};
+  if (from == Point{x, y}) return;
+  usePen();
+  painter().drawLine(from.x, from.y, x, y);
+}
+
+static void normalise(int& x1, int& y1, int& x2, int& y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+}
+
+void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
+  normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
+  QPainter& p = painter();
+  if (!brush.clear) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), qc(brush.color));
+  if (pen.width <= 1) {
+    // The outline is the outermost ring of pixels: x1..x2-1, y1..y2-1.
+    QColor c = qc(pen.color);
+    p.fillRect(QRect(x1, y1, x2 - x1, 1), c);
+    p.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), c);
+    p.fillRect(QRect(x1, y1, 1, y2 - y1), c);
+    p.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), c);
+  } else {
+    QPen pn(qc(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(pn);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  }
+}
+
+void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
+  normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
+  painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), qc(brush.color));
+}
+
+void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
+  normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
+  usePen();
+  QPainter& p = painter();
+  p.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qc(brush.color)));
+  p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void QtCanvas::polygon(const std::vector<Point>& points) {
+  if (points.empty()) return;
+  QPolygon poly;
+  poly.reserve(static_cast<int>(points.size()));
+  for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
+  usePen();
+  QPainter& p = painter();
+  p.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qc(brush.color)));
+  p.drawPolygon(poly);
+}
+
+void QtCanvas::textOut(int x, int y, const std::string& text) {
+  QString s = QString::fromStdString(text);
+  QFont f = currentFont();
+  QFontMetrics fm(f);
+  int w = fm.horizontalAdvance(s);
+  QPainter& p = painter();
+  if (!brush.clear) p.fillRect(QRect(x, y, w, fm.height()), qc(brush.color));
+  p.setFont(f);
+  p.setPen(qc(font.color));
+  p.drawText(x, y + fm.ascent(), s);
+  penPos_ = {x + w, y};
+}
+
+int QtCanvas::textWidth(const std::string& text) {
+  return QFontMetrics(currentFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int QtCanvas::textHeight(const std::string&) { return QFontMetrics(currentFont()).height(); }
+
+void QtCanvas::setPixel(int x, int y, Color c) {
+  if (image_) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    flush();
+    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = 0xFF000000u | c;
+  } else {
+    QPainter& p = painter();
+    p.setPen(QPen(qc(c), 0));
+    p.drawPoint(x, y);
+  }
+}
+
+Color QtCanvas::pixel(int x, int y) const {
+  if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return colors::White;
+  const_cast<QtCanvas*>(this)->flush();
+  return reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+void QtCanvas::drawPixels(int x, int y, int w, int h, const Color* data) {
+  if (w <= 0 || h <= 0) return;
+  if (image_) {
+    flush();
+    int x0 = std::max(0, x), x1 = std::min(width_, x + w);
+    int y0 = std::max(0, y), y1 = std::min(height_, y + h);
+    for (int row = y0; row < y1; ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(row));
+      const Color* src = data + static_cast<std::ptrdiff_t>(row - y) * w;
+      for (int col = x0; col < x1; ++col) line[col] = 0xFF000000u | src[col - x];
+    }
+  } else {
+    QImage block(w, h, QImage::Format_RGB32);
+    for (int row = 0; row < h; ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(block.scanLine(row));
+      for (int col = 0; col < w; ++col) line[col] = 0xFF000000u | data[row * w + col];
+    }
+    painter().drawImage(x, y, block);
+  }
+}
+
+}  // namespace suite::qt

@@ -1,0 +1,60 @@
+// Canvas on a QImage (pictures) or on an open QPainter (printer pages).
+// Drawing follows the old desktop library's rules so pixel positions match
+// the drawings' tests: lines leave out their end pixel, rectangles leave out
+// their right and bottom coordinate, no antialiasing anywhere.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace suite::qt {
+
+// The free font that stands in for a designed font name.
+QString mappedFamily(const std::string& name);
+// A QFont for a canvas font; pixelScale converts the font's screen pixels
+// to device pixels (1 on pictures, dpi / 96 on a printer).
+QFont qtFont(const Font& f, double pixelScale = 1.0, bool antialias = false);
+
+class QtCanvas : public Canvas {
+ public:
+  // Draws on the image, which must outlive the canvas.
+  explicit QtCanvas(QImage& image);
+  // Draws with a painter that is already active (a printer page).
+  QtCanvas(QPainter& painter, int width, int height, double fontScale);
+  ~QtCanvas() override;
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void lineTo(int x, int y) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+  void fillRect(int x1, int y1, int x2, int y2) override;
+  void ellipse(int x1, int y1, int x2, int y2) override;
+  void polygon(const std::vector<Point>& points) override;
+  void textOut(int x, int y, const std::string& text) override;
+  int textWidth(const std::string& text) override;
+  int textHeight(const std::string& text) override;
+  void setPixel(int x, int y, Color c) override;
+  Color pixel(int x, int y) const override;
+  void drawPixels(int x, int y, int w, int h, const Color* data) override;
+
+  // Ends the picture's painter so the image can be shown, read or saved.
+  void flush();
+  QImage* image() { return image_; }
+
+ private:
+  QPainter& painter();
+  void usePen();
+  QFont currentFont() const;
+
+  QImage* image_ = nullptr;
+  QPainter* external_ = nullptr;
+  std::unique_ptr<QPainter> own_;
+  int width_ = 0, height_ = 0;
+  double fontScale_ = 1.0;
+};
+
+}  // namespace suite::qt

@@ -1,0 +1,115 @@
+// The Shell of the real programs: Qt widgets built from the form structs,
+// real dialogs and printing. In script mode dialogs are answered from a
+// queue and message boxes are printed instead of shown.
+#pragma once
+
+#include <QImage>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+class QWidget;
+class QAbstractButton;
+class QPrinter;
+
+namespace suite::qt {
+
+class QtCanvas;
+struct WindowBinding;
+
+// A queued answer for the next dialog in script mode.
+struct DialogAnswer {
+  enum Kind { Open, Save, Print, Setup, Cancel } kind;
+  std::string path;
+};
+
+class QtShell : public Shell {
+ public:
+  explicit QtShell(bool scriptMode);
+  ~QtShell() override;
+
+  // Builds every window of the App (hidden) and shows the main window and
+  // any window the App marked visible.
+  void attach(App& app);
+  // Destroys every widget; call before the App is destroyed.
+  void detach();
+
+  void message(const std::string& text) override;
+  void error(const std::string& text) override;
+  std::optional<std::string> openDialog(const FileDialog& d) override;
+  std::optional<std::string> saveDialog(const FileDialog& d) override;
+  bool printDialog() override;
+  void printerSetup() override;
+  std::unique_ptr<PrintJob> beginPrint(const std::string& title) override;
+  void show(Window& w) override;
+  void hide(Window& w) override;
+  Canvas& canvas(Picture& p) override;
+  bool loadPicture(Picture& p, const std::string& path) override;
+  bool savePicture(Picture& p, const std::string& path) override;
+  void update() override;
+  int screenWidth() const override;
+  int screenHeight() const override;
+  void quit() override;
+
+  // The dispatcher: widget values into the structs, the handler, the
+  // structs back into the widgets. Every user event goes through here.
+  void event(const std::function<void()>& handler);
+  void pullAll();
+  void pushAll();
+
+  bool scriptMode() const { return scriptMode_; }
+  bool quitRequested() const { return quitRequested_; }
+  // Script mode: answers for the next dialogs, and the transcript.
+  std::deque<DialogAnswer> answers;
+  std::function<void(const std::string&)> print;
+
+  // The windows known to the shell: the App's, in its order.
+  std::vector<Window*> windows() const;
+  // Widgets, built on demand, for the script runner and tests.
+  QWidget* topWidget(Window& w);
+  QWidget* controlWidget(Window& w, const ControlRef& c);
+  QAbstractButton* radioItem(Window& w, RadioGroup& g, int index);
+  // The picture's bitmap, created in its background colour when missing.
+  QImage& pictureImage(Picture& p);
+  // A mouse press on a picture, in picture coordinates.
+  void mouseDown(Picture& p, int x, int y, MouseButton b);
+
+  // Used by the widgets.
+  void layoutWindow(WindowBinding& b);
+  void windowResized(WindowBinding& b);
+  void windowClosed(WindowBinding& b);
+  void paintPicture(Picture& p, QWidget* on);
+  void menuTriggered(Window& w, const std::vector<int>& path, bool opening);
+
+ private:
+  struct PictureStore;
+  WindowBinding& binding(Window& w);
+  void build(WindowBinding& b);
+  void buildControls(WindowBinding& b);
+  void buildMenu(WindowBinding& b);
+  void pull(WindowBinding& b);
+  // Returns true when the window has just been shown.
+  bool push(WindowBinding& b);
+  void pushMenu(WindowBinding& b);
+  void notifyShown(WindowBinding& b);
+  void handleResize(WindowBinding& b);
+  PictureStore& store(Picture& p);
+  QWidget* dialogParent() const;
+  QPrinter& printer();
+  std::string title() const;
+
+  bool scriptMode_;
+  bool quitRequested_ = false;
+  int depth_ = 0;
+  App* app_ = nullptr;
+  std::vector<std::unique_ptr<WindowBinding>> bindings_;
+  std::map<const Picture*, std::unique_ptr<PictureStore>> pictures_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace suite::qt

@@ -1,0 +1,104 @@
+#include "platform/qt/run.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_shell.h"
+#include "platform/qt/script.h"
+#include "platform/qt/script_runner.h"
+
+namespace suite::qt {
+
+namespace {
+
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+  // The offscreen platform warns about window features it lacks; the
+  // transcript is on stdout, so keep stderr for real problems only.
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (msg.contains("propagateSizeHints") || msg.contains("This plugin does not support")) return;
+  std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+}
+
+void scriptFailure(const std::string& text) {
+  std::printf("script error: %s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int run(int argc, char** argv, const AppFactory& makeApp) {
+  bool scripted = false;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--script") == 0) {
+      scripted = true;
+      if (i + 1 >= argc) {
+        scriptFailure("--script needs a FILE, or - for standard input");
+        return 2;
+      }
+      scriptPath = argv[i + 1];
+      break;
+    }
+    if (std::strncmp(argv[i], "--script=", 9) == 0) {
+      scripted = true;
+      scriptPath = argv[i] + 9;
+      break;
+    }
+  }
+
+  std::vector<ScriptCommand> commands;
+  if (scripted) {
+    // Read and check the whole script before anything runs.
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (scriptPath != "-") {
+      file.open(scriptPath);
+      if (!file) {
+        scriptFailure("cannot read " + scriptPath);
+        return 2;
+      }
+      in = &file;
+    }
+    try {
+      commands = parseScript(*in);
+    } catch (const ScriptError& e) {
+      scriptFailure(e.what());
+      return 2;
+    }
+    // No display needed: the offscreen platform, chosen before Qt starts.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(quietHandler);
+  }
+
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+  QFont uiFont(mappedFamily("MS Sans Serif"));
+  uiFont.setPixelSize(12);
+  QApplication::setFont(uiFont);
+  qapp.setQuitOnLastWindowClosed(false);
+
+  int rc = 0;
+  {
+    QtShell shell(scripted);
+    std::unique_ptr<App> app = makeApp(shell);
+    shell.attach(*app);
+    if (scripted) {
+      rc = runScript(shell, commands);
+    } else if (!shell.quitRequested()) {
+      rc = qapp.exec();
+    }
+    shell.detach();
+    app.reset();
+  }
+  return rc;
+}
+
+}  // namespace suite::qt
