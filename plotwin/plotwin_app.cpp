@@ -1,0 +1,476 @@
+#include "plotwin/plotwin_app.h"
+
+#include <cmath>
+#include <span>
+
+#include "common/data_path.h"
+#include "common/format.h"
+#include "common/numbers.h"
+#include "common/signal_file.h"
+#include "common/trace_plotter.h"
+#include "platform/run_time_error.h"
+
+namespace plotwin_texts {
+std::string embeddedText(const std::string& name);
+}
+
+namespace plotwin {
+
+using suite::MenuItem;
+namespace colors = suite::colors;
+
+namespace {
+MenuItem item(const std::string& caption, std::function<void()> onClick) {
+  MenuItem m;
+  m.caption = caption;
+  m.onClick = std::move(onClick);
+  return m;
+}
+MenuItem submenu(const std::string& caption, std::vector<MenuItem> items) {
+  MenuItem m;
+  m.caption = caption;
+  m.items = std::move(items);
+  return m;
+}
+void edit(EditBox& e, const std::string& name, const std::string& label, const std::string& text) {
+  e.name = name;
+  e.label = label;
+  e.text = text;
+}
+}  // namespace
+
+TForm1::TForm1() {
+  window.fixedSize = true;  // it always snaps back to its designed size
+  Image1.name = "Image1";
+  Image1.width = 565;
+  Image1.height = 414;
+  window.controls = {&Image1};
+}
+
+TForm2::TForm2() {
+  window.fixedSize = true;
+  edit(Edit1, "Edit1", "", "");
+  Edit1.bounds = {10, 10, 250, 24};
+  Button1.name = "Button1";
+  Button1.caption = "OK";
+  Button1.bounds = {268, 10, 65, 25};
+  window.controls = {&Edit1, &Button1};
+}
+
+TForm3::TForm3() {
+  Memo1.name = "Memo1";
+  Memo1.font = suite::Font{"Courier New", 16};
+  Memo1.lines = initialHeaderMemo();
+  window.controls = {&Memo1};
+}
+
+Tform4::Tform4() {
+  window.maximized = true;
+  window.background = colors::White;
+  ProgressBar1.name = "ProgressBar1";
+  ProgressBar1.min = 0;
+  ProgressBar1.max = 1000;
+  ProgressBar1.bounds = {0, 0, 500, 16};
+  Image1.name = "Image1";
+  window.controls = {&ProgressBar1, &Image1};
+}
+
+TForm5::TForm5() {
+  window.fixedSize = true;
+  scaling.name = "GroupBox1";
+  scaling.caption = "SCALING";
+  edit(Edit1, "Edit1", "Trace Amplitude factor", "1");
+  Label1.name = "Label1";
+  Label1.caption = "(VAR only)";
+  edit(Edit2, "Edit2", "Vertical  Scale Factor ", "1");
+  edit(Edit3, "Edit3", "Horizontal Scale Factor", "1");
+  edit(Edit4, "Edit4", "Start Trace No.", "1");
+  edit(Edit5, "Edit5", "Number of Traces to Display", "500");
+  scaling.controls = {&Edit1, &Label1, &Edit2, &Edit3, &Edit4, &Edit5};
+  style.name = "RadioGroup1";
+  style.caption = "DISPLAY STYLE";
+  style.items = {"Variable area", "Red-Blue ", "Red-Black ", "Red-Green", "Grey Shades"};
+  style.itemIndex = 0;
+  polarity.name = "RadioGroup2";
+  polarity.caption = "POLARITY";
+  polarity.items = {"Normal", "Reversed"};
+  polarity.itemIndex = 0;
+  agc.name = "GroupBox2";
+  agc.caption = "AGC";
+  edit(Edit6, "Edit6", " %AGC in seismograms", "0");
+  Label2.name = "Label2";
+  Label2.caption = "(No AGC = 0)";
+  edit(Edit7, "Edit7", "Samples in AGC window", "15");
+  agc.controls = {&Edit6, &Label2, &Edit7};
+  CheckButton.name = "CheckButton";
+  CheckButton.caption = "CHECK";
+  window.controls = {&scaling, &style, &polarity, &agc, &CheckButton};
+}
+
+TForm10::TForm10() {
+  window.fixedSize = true;
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "";
+  RadioGroup1.items = {"Default Settings (recommended)", "Variable Settings"};
+  RadioGroup1.itemIndex = 0;
+  Button1.name = "Button1";
+  Button1.caption = "OK";
+  window.controls = {&RadioGroup1, &Button1};
+}
+
+PlotwinApp::PlotwinApp(suite::Shell& shell)
+    : help(shell, suite::ProgramId::Plotwin,
+           {plotwin_texts::embeddedText("manual.txt"), plotwin_texts::embeddedText("quickstart.txt")}),
+      store(std::make_unique<TraceStore>()),
+      shell_(shell) {
+  form1.window.menu = {
+      submenu("Configure", {item("Data Path", [this] { DataPath1Click(); }),
+                            item("Settings", [this] { Settings1Click(); })}),
+      submenu("File", {item("Open", [this] { Open1Click(); })}),
+      item("Display", [this] { Display1Click(); }),
+      submenu("Edit", {item("Mute", [this] { Mute1Click(); })}),
+      submenu("Help", {item("Quick Start", [this] { QuickStart1Click(); }),
+                       item("Manual", [this] { Manual1Click(); }),
+                       item("About", [this] { About1Click(); })}),
+      item("Exit", [this] { Exit1Click(); }),
+  };
+  muteItem().enabled = false;
+  form1.window.visible = true;
+  form1.Image1.onPaint = [this] { drawStartPicture(); };
+
+  form2.window.onShow = [this] { DataPathShow(); };
+  form2.Button1.onClick = [this] { DataPathOkClick(); };
+
+  // The drawing window's picture is twice the screen wide and one and a half
+  // times as high, so long sections fit and are scrolled.
+  form4.Image1.width = 2 * shell.screenWidth();
+  form4.Image1.height = shell.screenHeight() * 3 / 2;
+  form4.window.onShow = [this] { Form4Show(); };
+  form4.window.menu = {
+      item("Display Settings", [this] { DisplaySettings1Click(); }),
+      item("Draw", [this] { Draw1Click(); }),
+      submenu("Save Image", {item("Save As", [this] { SaveAs1Click(); })}),
+      item("Print", [this] { Print1Click(); }),
+      item("Go Back", [this] { GoBack1Click(); }),
+  };
+
+  form5.window.onShow = [this] { Form5Show(); };
+  form5.CheckButton.onClick = [this] { CheckButtonClick(); };
+
+  form10.window.onShow = [this] { Form10Show(); };
+  form10.Button1.onClick = [this] { Form10OkClick(); };
+
+  drawStartPicture();
+}
+
+std::vector<Window*> PlotwinApp::windows() {
+  std::vector<Window*> w = {&form1.window, &form2.window, &form3.window, &form4.window,
+                            &form5.window, &help.manual(), &help.about(), &form10.window};
+  if (help.quickStart()) w.push_back(help.quickStart());
+  return w;
+}
+
+MenuItem& PlotwinApp::muteItem() { return form1.window.item({"Edit", "Mute"}); }
+
+// The main window's picture: a few variable-area traces under the program's
+// name, drawn by the same plotter as the sections.
+void PlotwinApp::drawStartPicture() {
+  suite::Canvas& c = shell_.canvas(form1.Image1);
+  clearPicture(c);
+  std::vector<float> trace(201, 0.0f);
+  for (int t = 0; t < 24; ++t) {
+    for (int k = 1; k <= 200; ++k) {
+      // Three dipping reflectors as Ricker-like pulses.
+      double v = 0;
+      const double centres[3] = {40.0 + 0.8 * t, 95.0 + 0.3 * t, 150.0 - 0.5 * t};
+      const double amps[3] = {1.0, -0.7, 0.8};
+      for (int r = 0; r < 3; ++r) {
+        double u = (k - centres[r]) / 3.0;
+        v += amps[r] * (1 - 2 * u * u) * std::exp(-u * u);
+      }
+      trace[k] = static_cast<float>(v);
+    }
+    suite::TracePlotter(c, trace, 1, 200, colors::Navy, 150, 70 + 18 * t, 1.25, 14.0);
+  }
+  c.brush.clear = true;
+  c.font = suite::Font{"Times New Roman", 48, colors::Navy, true};
+  c.textOut(180, 30, "PLOTWIN");
+  c.font = suite::Font{"Arial", 16, colors::Black, false};
+  c.textOut(150, 95, "SEG-Y section display for teaching");
+  c.brush.clear = false;
+}
+
+void PlotwinApp::advanceProgress(int by) {
+  suite::ProgressBar& bar = form4.ProgressBar1;
+  if (bar.position < bar.max) bar.position = std::min(bar.max, bar.position + by);
+  shell_.update();
+}
+
+// ---- Main window ----
+
+void PlotwinApp::DataPath1Click() { shell_.show(form2.window); }
+
+void PlotwinApp::DataPathShow() {
+  form2.Edit1.text = dataPathWindowNeverShown ? suite::proposedDataPath() : dataFolder;
+  dataPathWindowNeverShown = false;
+}
+
+void PlotwinApp::DataPathOkClick() {
+  suite::DataPathResult r = suite::acceptDataPath(form2.Edit1.text, 80);
+  if (!r.folder) {
+    shell_.message(r.message);
+    return;
+  }
+  dataFolder = *r.folder;
+  shell_.hide(form2.window);
+}
+
+void PlotwinApp::Settings1Click() {
+  settingsUsed = true;
+  if (dataFolder.empty()) {
+    shell_.message("Please set a data FilePath via Configure");
+    return;
+  }
+  shell_.show(form10.window);
+}
+
+void PlotwinApp::Form10Show() { form10.RadioGroup1.itemIndex = 0; }
+
+void PlotwinApp::Form10OkClick() {
+  settings.defaultSettings = form10.RadioGroup1.itemIndex == 0;
+  shell_.hide(form10.window);
+}
+
+void PlotwinApp::Open1Click() {
+  if (!settingsUsed) {
+    shell_.message("Please check Settings under Configure");
+    return;
+  }
+  segy.kind = SectionKind::OtherSection;
+  segy.rawStack = false;
+  suite::FileDialog d;
+  d.title = "Open";
+  d.initialDir = dataFolder;
+  d.defaultExt = "sgy";
+  d.filter = "*.sgy|*.sgy|*.dat|*.dat";
+  std::optional<std::string> path = shell_.openDialog(d);
+  if (!path) return;
+
+  // The file is taken only when it can be displayed; until then the state
+  // of the previous one is not touched, but nothing stays open.
+  OpenedSegy next = segy;
+  fileOpen = false;
+  OpenEvents events;
+  events.message = [this](const std::string& m) { shell_.message(m); };
+  events.showHeader = [this] { shell_.show(form3.window); };
+  OpenOptions options;
+  options.keepSampleInterval = muteScheduleChecked;
+  OpenStatus status = openSegy(*path, next, form3.Memo1.lines, events, options);
+  if (status == OpenStatus::NotThirtyTwoBit) {
+    shell_.quit();
+    return;
+  }
+  if (status == OpenStatus::Refused) return;
+  segy = next;
+  // Settings checked for the previous file do not fit this one.
+  settings.checked = false;
+  if (segy.kind == SectionKind::ModelGather) muteItem().enabled = true;
+  fileOpen = true;
+  newDataToLoad = true;
+  form5.polarity.itemIndex = 0;
+  dataPolarityNormal = true;
+  form5.style.itemIndex = 0;
+  form5.Edit2.enabled = true;
+  form5.Edit3.enabled = true;
+  settingsDefaultsPending = true;
+}
+
+void PlotwinApp::Display1Click() { shell_.show(form4.window); }
+
+void PlotwinApp::Mute1Click() {
+  if (!pictureDrawn) {
+    shell_.message("Please draw the picture first via Display");
+    return;
+  }
+  shell_.message("Muting a gather is not available in this version of PLOTWIN");
+}
+
+void PlotwinApp::QuickStart1Click() { help.showQuickStart(); }
+void PlotwinApp::Manual1Click() { help.showManual(); }
+void PlotwinApp::About1Click() { help.showAbout(); }
+void PlotwinApp::Exit1Click() { shell_.quit(); }
+
+// ---- Display settings ----
+
+void PlotwinApp::Form5Show() {
+  const bool gather = segy.kind == SectionKind::ModelGather;
+  const bool velocity = segy.kind == SectionKind::VelocitySpectrum;
+  if (settings.defaultSettings) {
+    if (gather || velocity) form5.Edit2.enabled = false;
+    if (velocity) {
+      int i = segy.rawStack ? 0 : 1;
+      form5.style.itemIndex = i;
+      form5.polarity.itemIndex = i;
+    }
+    if (gather) {
+      form5.style.itemIndex = 0;
+      form5.polarity.itemIndex = 0;
+      form5.Edit1.text = "4";
+    }
+  } else {
+    form5.Edit2.enabled = true;
+    form5.style.itemIndex = 0;
+    form5.polarity.itemIndex = 0;
+    form5.Edit1.text = "1";
+  }
+  if (settingsDefaultsPending) {
+    if (!gather) form5.Edit1.text = "1";
+    form5.Edit2.text = "1";
+    form5.Edit3.text = "1";
+    form5.Edit4.text = "1";
+    form5.Edit5.text = "500";
+    form5.Edit6.text = "0";
+    form5.Edit7.text = "15";
+    remembered = RememberedRange{};
+    newDataToLoad = true;
+  } else {
+    form5.Edit1.text = suite::shortest(settings.amplitudeFactor * 4);
+    form5.Edit2.text = suite::shortest(settings.verticalScale * 2);
+    form5.Edit3.text = suite::shortest(settings.horizontalScale * 2);
+    form5.Edit4.text = std::to_string(settings.startTrace);
+    form5.Edit5.text = std::to_string(settings.tracesToShow);
+    form5.Edit6.text = std::to_string(settings.agcPercent);
+    form5.Edit7.text = std::to_string(settings.agcWindow);
+    remembered = {settings.startTrace, settings.tracesToShow, settings.agcPercent,
+                  settings.agcWindow};
+  }
+  settings.checked = false;
+  settingsDefaultsPending = false;
+}
+
+void PlotwinApp::CheckButtonClick() {
+  SettingsBoxes boxes;
+  EditBox* edits[8] = {nullptr,      &form5.Edit1, &form5.Edit2, &form5.Edit3,
+                       &form5.Edit4, &form5.Edit5, &form5.Edit6, &form5.Edit7};
+  for (int i = 1; i <= 7; ++i) boxes.edit[i] = edits[i]->text;
+  boxes.style = form5.style.itemIndex;
+  boxes.polarity = form5.polarity.itemIndex;
+  auto writeBack = [&] {
+    for (int i = 1; i <= 7; ++i) edits[i]->text = boxes.edit[i];
+    form5.style.itemIndex = boxes.style;
+  };
+  try {
+    checkSettings(boxes, settings, segy, remembered,
+                  [this](const std::string& m) { shell_.message(m); });
+  } catch (...) {
+    writeBack();
+    throw;
+  }
+  writeBack();
+  shell_.hide(form5.window);
+}
+
+// ---- Drawing window ----
+
+void PlotwinApp::Form4Show() {
+  form4.window.caption = " SECTION " + segy.stem;
+}
+
+void PlotwinApp::DisplaySettings1Click() {
+  form4.ProgressBar1.position = 0;
+  if (!fileOpen) {
+    shell_.message("Please open SEGY file first");
+    return;
+  }
+  shell_.show(form5.window);
+}
+
+void PlotwinApp::Draw1Click() {
+  if (!settings.checked || !fileOpen) {
+    shell_.message("Please check Display Settings first");
+    return;
+  }
+  suite::Canvas& canvas = shell_.canvas(form4.Image1);
+  clearPicture(canvas);
+  const SectionGeometry g = sectionGeometry(segy, settings);
+  canvas.pen.color = colors::Black;
+  canvas.pen.width = 1;
+  const int n = settings.tracesToShow;
+
+  if (newDataToLoad || settings.reloadTraces || settings.reloadForAgc ||
+      dataPathWindowNeverShown) {
+    shell_.message(segy.coding == Coding::EbcdicIbm ? "Reading EBCDIC data" : "Reading PC data");
+    LoadRequest request;
+    request.startTrace = settings.startTrace;
+    request.traceCount = n;
+    request.measureReference = !(segy.coding == Coding::AsciiPc && muteScheduleChecked);
+    request.agcPercent = settings.agcOn ? settings.agcPercent : 0;
+    request.agcWindow = settings.agcWindow;
+    loadTraces(segy, request, *store, reference, [this] { advanceProgress(10); });
+    form4.ProgressBar1.position = 0;
+    newDataToLoad = false;
+    settings.reloadTraces = false;
+    settings.reloadForAgc = false;
+    form5.polarity.itemIndex = 0;
+    dataPolarityNormal = true;
+  }
+
+  if (n == 1) {
+    std::span<const float> trace(store->slot(1) + 1, segy.sampleCount);
+    suite::writePlotwinTrace(dataFolder + "onetrace.sig", segy.sampleInterval, trace);
+    shell_.message("One trace has been saved to file onetrace.sig in the data directory");
+  }
+
+  auto negate = [&] {
+    for (int p = 1; p <= n; ++p) {
+      float* s = store->slot(p);
+      for (int k = 1; k <= segy.sampleCount; ++k) s[k] = -s[k];
+    }
+  };
+  if (!settings.normalPolaritySelected && dataPolarityNormal) {
+    shell_.message("Changing polarity to Reversed");
+    negate();
+    dataPolarityNormal = false;
+  } else if (settings.normalPolaritySelected && !dataPolarityNormal) {
+    shell_.message("Changing polarity to Normal");
+    negate();
+    dataPolarityNormal = true;
+  }
+
+  if (settings.flags.wiggle)
+    drawTraces(canvas, g, *store, amplitudeScale(reference, settings),
+               [this] { advanceProgress(1); });
+  // The colour and grey images are painted by a later version; their
+  // sections show the frame, axes and title box.
+
+  drawAnnotation(canvas, g, segy, settings, dataPolarityNormal);
+  pictureDrawn = true;
+  shell_.update();
+}
+
+void PlotwinApp::SaveAs1Click() {
+  suite::FileDialog d;
+  d.title = "Save As";
+  d.initialDir = dataFolder;
+  d.defaultExt = "bmp";
+  d.filter = "*.bmp|*.bmp";
+  std::optional<std::string> path = shell_.saveDialog(d);
+  if (!path) return;
+  if (!shell_.savePicture(form4.Image1, *path)) throw suite::ioError(5);
+}
+
+void PlotwinApp::Print1Click() {
+  shell_.message("Please press 'Print Screen' key to save the image to the clipboard");
+  shell_.message("Then paste it into a graphics package like Windows Paint and print from there.");
+}
+
+void PlotwinApp::GoBack1Click() {
+  form4.ProgressBar1.position = 0;
+  shell_.hide(form4.window);
+}
+
+std::unique_ptr<suite::App> makePlotwinApp(suite::Shell& shell) {
+  return std::make_unique<PlotwinApp>(shell);
+}
+
+}  // namespace plotwin

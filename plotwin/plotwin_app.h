@@ -1,0 +1,148 @@
+// PLOTWIN's program logic: its windows as form structs, the program-wide
+// flags, and one handler per menu item and button. Talks to the user only
+// through Shell.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/help_windows.h"
+#include "platform/forms.h"
+#include "platform/shell.h"
+#include "plotwin/display_settings.h"
+#include "plotwin/section_drawing.h"
+#include "plotwin/segy_reader.h"
+
+namespace plotwin {
+
+using suite::Button;
+using suite::EditBox;
+using suite::GroupBox;
+using suite::Label;
+using suite::Memo;
+using suite::Picture;
+using suite::ProgressBar;
+using suite::RadioGroup;
+using suite::Window;
+
+// Main window.
+struct TForm1 {
+  Window window{"TForm1", "PLOTWIN", 565, 414};
+  Picture Image1;
+  TForm1();
+};
+
+// "Set Data Path".
+struct TForm2 {
+  Window window{"TForm2", "Set Data Path", 345, 70};
+  EditBox Edit1;
+  Button Button1;
+  TForm2();
+};
+
+// The header report.
+struct TForm3 {
+  Window window{"TForm3", "SEG-Y FILE HEADER", 675, 330};
+  Memo Memo1;
+  TForm3();
+};
+
+// The drawing window.
+struct Tform4 {
+  Window window{"Tform4", " SECTION ", 1024, 700};
+  ProgressBar ProgressBar1;
+  Picture Image1;
+  Tform4();
+};
+
+// "Display settings": scaling, range, style, polarity, AGC.
+struct TForm5 {
+  Window window{"TForm5", "Display settings", 275, 630};
+  GroupBox scaling;
+  EditBox Edit1, Edit2, Edit3, Edit4, Edit5;
+  Label Label1;  // "(VAR only)"
+  RadioGroup style, polarity;
+  GroupBox agc;
+  EditBox Edit6, Edit7;
+  Label Label2;  // "(No AGC = 0)"
+  Button CheckButton;
+  TForm5();
+};
+
+// "DISPLAY SETTINGS": default or variable settings.
+struct TForm10 {
+  Window window{"TForm10", "DISPLAY SETTINGS", 255, 125};
+  RadioGroup RadioGroup1;
+  Button Button1;
+  TForm10();
+};
+
+class PlotwinApp : public suite::App {
+ public:
+  explicit PlotwinApp(suite::Shell& shell);
+  std::vector<Window*> windows() override;
+
+  // Main window menu.
+  void DataPath1Click();
+  void Settings1Click();
+  void Open1Click();
+  void Display1Click();
+  void Mute1Click();
+  void QuickStart1Click();
+  void Manual1Click();
+  void About1Click();
+  void Exit1Click();
+  // Data Path window.
+  void DataPathShow();
+  void DataPathOkClick();
+  // DISPLAY SETTINGS window.
+  void Form10Show();
+  void Form10OkClick();
+  // Display settings window.
+  void Form5Show();
+  void CheckButtonClick();
+  // Drawing window.
+  void Form4Show();
+  void DisplaySettings1Click();
+  void Draw1Click();
+  void SaveAs1Click();
+  void Print1Click();
+  void GoBack1Click();
+
+  // State, public for tests.
+  TForm1 form1;
+  TForm2 form2;
+  TForm3 form3;
+  Tform4 form4;
+  TForm5 form5;
+  TForm10 form10;
+  suite::HelpWindows help;
+
+  std::string dataFolder;
+  bool dataPathWindowNeverShown = true;
+  bool settingsUsed = false;
+  bool fileOpen = false;
+  bool newDataToLoad = false;
+  bool settingsDefaultsPending = true;
+  bool pictureDrawn = false;
+  bool muteScheduleChecked = false;
+  bool dataPolarityNormal = true;
+
+  OpenedSegy segy;
+  DisplaySettings settings;
+  RememberedRange remembered;
+  std::unique_ptr<TraceStore> store;
+  ReferenceLevels reference;
+
+ private:
+  suite::MenuItem& muteItem();
+  void advanceProgress(int by);
+  void drawStartPicture();
+
+  suite::Shell& shell_;
+};
+
+std::unique_ptr<suite::App> makePlotwinApp(suite::Shell& shell);
+
+}  // namespace plotwin

@@ -1,0 +1,518 @@
+#include "plotwin/segy_reader.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "common/file_stem.h"
+#include "common/format.h"
+#include "common/numbers.h"
+#include "platform/run_time_error.h"
+
+namespace plotwin {
+
+using suite::Round;
+
+namespace {
+
+// Positioned reads of a file; a read past its end is the run time's "I/O
+// error 100" (disk read error), a file that cannot be opened "I/O error 2".
+class BinaryFile {
+ public:
+  explicit BinaryFile(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {
+    if (!f_) throw suite::ioError(2);
+    std::fseek(f_, 0, SEEK_END);
+    size_ = std::ftell(f_);
+  }
+  ~BinaryFile() {
+    if (f_) std::fclose(f_);
+  }
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  long long size() const { return size_; }
+
+  void read(long long offset, void* dst, std::size_t n) {
+    if (offset < 0 || offset + static_cast<long long>(n) > size_) throw suite::ioError(100);
+    if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0) throw suite::ioError(100);
+    if (std::fread(dst, 1, n, f_) != n) throw suite::ioError(100);
+  }
+  std::vector<std::uint8_t> bytes(long long offset, std::size_t n) {
+    std::vector<std::uint8_t> v(n);
+    read(offset, v.data(), n);
+    return v;
+  }
+
+  // Byte numbers are 1-based, as in the layout tables.
+  unsigned le16(long long byte) {
+    std::uint8_t b[2];
+    read(byte - 1, b, 2);
+    return b[0] | (b[1] << 8);
+  }
+  std::int32_t le32(long long byte) {
+    std::uint8_t b[4];
+    read(byte - 1, b, 4);
+    return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
+                                     std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24);
+  }
+  int le16signed(long long byte) { return static_cast<std::int16_t>(le16(byte)); }
+  unsigned be16raw(long long byte) {
+    std::uint8_t b[2];
+    read(byte - 1, b, 2);
+    return (b[0] << 8) | b[1];
+  }
+  // Big-endian 16-bit as the standard-file reader takes it: unsigned, except
+  // that -1..-256 come back as their magnitude.
+  int be16(long long byte) {
+    std::uint8_t b[2];
+    read(byte - 1, b, 2);
+    int v = (b[0] << 8) | b[1];
+    return b[0] == 255 ? 65536 - v : v;
+  }
+  int be16signed(long long byte) { return static_cast<std::int16_t>(be16raw(byte)); }
+  std::int32_t be32(long long byte) {
+    std::uint8_t b[4];
+    read(byte - 1, b, 4);
+    return static_cast<std::int32_t>(std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 |
+                                     std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]));
+  }
+
+ private:
+  std::FILE* f_;
+  long long size_ = 0;
+};
+
+// Characters `from`..`from + count - 1` (1-based) of a line, blank-padded.
+std::string chars(const std::string& line, int from, int count) {
+  std::string s = line.size() >= static_cast<std::size_t>(from - 1)
+                      ? line.substr(from - 1, count)
+                      : std::string();
+  s.resize(count, ' ');
+  return s;
+}
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+int parseInteger(const std::string& text) {
+  std::string t = trim(text);
+  if (t.empty()) throw suite::invalidInteger(text);
+  std::size_t pos = 0;
+  int v = 0;
+  try {
+    v = std::stoi(t, &pos);
+  } catch (...) {
+    throw suite::invalidInteger(text);
+  }
+  if (pos != t.size()) throw suite::invalidInteger(text);
+  return v;
+}
+
+SectionKind kindOf(const std::string& line1) {
+  if (chars(line1, 1, 17) == "C01 SYNTHETIC SEI") return SectionKind::ModelledSection;
+  if (chars(line1, 1, 17) == "C01 SYNTHETIC CMP") return SectionKind::ModelGather;
+  if (chars(line1, 1, 12) == "C01 SPECTRAL") return SectionKind::SingleFrequencySection;
+  if (chars(line1, 1, 12) == "C01 SPECTRA ") return SectionKind::SpectraSection;
+  if (chars(line1, 1, 17) == "C01 VELOCITY SPEC") return SectionKind::VelocitySpectrum;
+  return SectionKind::OtherSection;
+}
+
+// Whole traces of n samples fill the data part of the file exactly.
+bool wholeTraces(long long fileSize, int n) {
+  if (n <= 0) return false;
+  long long data = fileSize - 3600;
+  long long length = 240 + 4LL * n;
+  return data >= length && data % length == 0;
+}
+
+// Scales a coordinate difference the way SEG-Y defines its scalar: positive
+// multiplies, negative divides, 0 counts as 1.
+double scaled(double v, int scalar) {
+  if (scalar > 0) return v * scalar;
+  if (scalar < 0) return v / -scalar;
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> initialHeaderMemo() {
+  std::vector<std::string> memo(HeaderMemoLines);
+  memo[1] = std::string(29, ' ') + "SEGY FILE INFORMATION";
+  return memo;
+}
+
+const std::array<char, 256>& ebcdicTable() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> t{};
+    t[64] = ' ';
+    for (int i = 0; i < 9; ++i) {
+      t[129 + i] = char('a' + i);
+      t[145 + i] = char('j' + i);
+      t[193 + i] = char('A' + i);
+      t[209 + i] = char('J' + i);
+    }
+    for (int i = 0; i < 8; ++i) {
+      t[162 + i] = char('s' + i);
+      t[226 + i] = char('S' + i);
+    }
+    for (int i = 0; i < 10; ++i) t[240 + i] = char('0' + i);
+    const char* p75 = ".<(+|";
+    for (int i = 0; i < 5; ++i) t[75 + i] = p75[i];
+    const char* p90 = "!$*);";
+    for (int i = 0; i < 5; ++i) t[90 + i] = p90[i];
+    t[96] = '-';
+    t[97] = '/';
+    const char* p107 = ",%_>?";
+    for (int i = 0; i < 5; ++i) t[107 + i] = p107[i];
+    const char* p122 = ":#@'=\"";
+    for (int i = 0; i < 6; ++i) t[122 + i] = p122[i];
+    return t;
+  }();
+  return table;
+}
+
+namespace {
+// 16^(e - 64) / 2^24 for every sign-and-exponent byte, the sign folded in,
+// so one multiplication converts a fraction.
+const std::array<double, 256>& ibmScale() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int e = 0; e < 128; ++e) {
+      double v = std::ldexp(1.0, 4 * (e - 64) - 24);
+      t[e] = v;
+      t[128 + e] = -v;
+    }
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
+float ibmToFloat(std::uint32_t ibm) {
+  return static_cast<float>(static_cast<double>(ibm & 0x00FFFFFFu) * ibmScale()[ibm >> 24]);
+}
+
+void convertIbmSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
+  const double* scale = ibmScale().data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t* b = bytes + 4 * i;
+    std::uint32_t fraction = std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
+    out[i] = static_cast<float>(static_cast<double>(fraction) * scale[b[0]]);
+  }
+}
+
+void convertIeeeBigEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t w;
+    std::memcpy(&w, bytes + 4 * i, 4);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap32(w);
+    out[i] = std::bit_cast<float>(w);
+  }
+}
+
+void convertIeeeLittleEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t w;
+    std::memcpy(&w, bytes + 4 * i, 4);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
+    out[i] = std::bit_cast<float>(w);
+  }
+}
+
+std::string kindMessage(const OpenedSegy& segy) {
+  switch (segy.kind) {
+    case SectionKind::ModelledSection: return "...... is a synthetic seismic section";
+    case SectionKind::ModelGather: return "...... is a CMP gather";
+    case SectionKind::SingleFrequencySection: return "...... is a single-frequency section";
+    case SectionKind::SpectraSection: return "...... is a section of spectra";
+    case SectionKind::VelocitySpectrum:
+      return segy.rawStack ? "...... is a velocity spectrum (Raw Stack)"
+                           : "...... is a velocity spectrum";
+    case SectionKind::OtherSection: return "...... is a seismic section";
+  }
+  return "";
+}
+
+OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::string>& memo,
+                    const OpenEvents& events, const OpenOptions& options) {
+  auto say = [&](const std::string& m) {
+    if (events.message) events.message(m);
+  };
+  if (memo.size() < HeaderMemoLines) memo.resize(HeaderMemoLines);
+
+  segy.path = path;
+  segy.stem = suite::FileStem(path);
+  BinaryFile file(path);
+  std::uint8_t first = 0;
+  file.read(0, &first, 1);
+  const bool ebcdicText = first == 195;
+  segy.coding = ebcdicText ? Coding::EbcdicIbm : Coding::AsciiPc;
+  segy.kind = SectionKind::OtherSection;
+  segy.rawStack = false;
+  segy.distancesKnown = false;
+
+  say(ebcdicText ? "Reading EBCDIC header" : "Reading ASCII header");
+  if (events.showHeader) events.showHeader();
+
+  std::vector<std::uint8_t> text = file.bytes(0, 3200);
+  const auto& table = ebcdicTable();
+  for (int line = 0; line < 40; ++line) {
+    std::string s(80, ' ');
+    for (int c = 0; c < 80; ++c) {
+      std::uint8_t b = text[line * 80 + c];
+      s[c] = ebcdicText ? table[b] : static_cast<char>(b);
+    }
+    memo[5 + line] = s;
+    if (line < 5) segy.textLines[line] = ebcdicText ? std::string(80, ' ') : s;
+  }
+
+  if (!ebcdicText) {
+    const std::string& l1 = segy.textLines[0];
+    const std::string& l2 = segy.textLines[1];
+    const std::string& l3 = segy.textLines[2];
+    const std::string& l4 = segy.textLines[3];
+    const std::string& l5 = segy.textLines[4];
+    segy.kind = kindOf(l1);
+    switch (segy.kind) {
+      case SectionKind::ModelledSection:
+        segy.modelOrWaveletName = suite::FileStem(trim(chars(l2, 5, 76)));
+        segy.noiseAmplitude = chars(l4, 5, 5);
+        segy.noiseCoherence = chars(l5, 5, 3);
+        break;
+      case SectionKind::ModelGather: {
+        segy.modelOrWaveletName = suite::FileStem(trim(chars(l2, 5, 76)));
+        std::string f = chars(l3, 5, 3);
+        // A one-digit interval is a digit and two blanks: the first two
+        // characters still hold it, so the same rule reads it. A line
+        // without a number leaves the interval as it was.
+        try {
+          segy.traceInterval = parseInteger(f[2] == ' ' ? f.substr(0, 2) : f);
+        } catch (const suite::RunTimeError&) {
+        }
+        segy.noiseAmplitude = chars(l4, 5, 3);
+        break;
+      }
+      case SectionKind::VelocitySpectrum:
+        segy.startVelocity = chars(l3, 5, 4);
+        segy.stopVelocity = chars(l3, 13, 4);
+        segy.spectrumLine4 = chars(l4, 5, 3);
+        segy.spectrumLine5 = chars(l5, 5, 24);
+        if (chars(l2, 5, 5) == "Stack")
+          segy.rawStack = false;
+        else
+          segy.rawStack = chars(l2, 21, 1) != " ";
+        break;
+      default: break;
+    }
+    say(kindMessage(segy));
+  }
+
+  // The binary header decides the byte order: a standard file is big-endian
+  // even when its text header does not start with an EBCDIC 'C'.
+  bool bigEndian = ebcdicText;
+  if (!bigEndian) {
+    unsigned fmtLe = file.le16(3225);
+    unsigned fmtBe = file.be16raw(3225);
+    if (fmtLe != 1 && fmtLe != 5 && (fmtBe == 1 || fmtBe == 5)) bigEndian = true;
+  }
+  segy.bigEndian = bigEndian;
+  segy.coding = bigEndian ? Coding::EbcdicIbm : Coding::AsciiPc;
+
+  auto u16 = [&](long long byte) { return bigEndian ? file.be16(byte) : int(file.le16(byte)); };
+  auto i32 = [&](long long byte) { return bigEndian ? file.be32(byte) : file.le32(byte); };
+
+  if (bigEndian || !options.keepSampleInterval) segy.sampleInterval = u16(3217) / 1000;
+  int binaryNs = u16(3221);
+  int format = u16(3225);
+  if (format != 1 && format != 5) {
+    say("This data is not 32-bit: program will terminate");
+    return OpenStatus::NotThirtyTwoBit;
+  }
+  segy.bytesPerSample = 4;
+  if (bigEndian)
+    segy.sampleFormat = format == 5 ? SampleFormat::IeeeBigEndian : SampleFormat::IbmBigEndian;
+  else
+    segy.sampleFormat = SampleFormat::IeeeLittleEndian;
+
+  const long long size = file.size();
+  if (size < 3600 + 240) {
+    say("The file holds no traces: nothing can be displayed");
+    return OpenStatus::Refused;
+  }
+
+  segy.firstTraceNumber = i32(3621);
+  if (!bigEndian && segy.firstTraceNumber < 1) segy.firstTraceNumber = 1;
+
+  int ns = binaryNs;
+  int traceNs = u16(3715);
+  if (traceNs != binaryNs) {
+    say("Number of samples in trace header will be used");
+    // Real files disagree with themselves; the count that cuts the file into
+    // whole traces is the one the file was written with.
+    ns = (wholeTraces(size, traceNs) || !wholeTraces(size, binaryNs)) ? traceNs : binaryNs;
+  }
+  int traceInterval = u16(3717) / 1000;
+  // A zero in the trace header means "not recorded", not a zero interval.
+  if (traceInterval != segy.sampleInterval && traceInterval != 0 &&
+      !(!bigEndian && options.keepSampleInterval)) {
+    say("Sample interval in trace header will be used");
+    segy.sampleInterval = traceInterval;
+  }
+  segy.sampleCount = ns;
+  segy.traceDataLength = 4 * ns;
+  segy.traceLength = segy.traceDataLength + 240;
+
+  if (ns > MaxSamples) {
+    say("This file has " + std::to_string(ns) + " samples per trace, more than the " +
+        std::to_string(MaxSamples) + " PLOTWIN can display: please choose another file");
+    return OpenStatus::Refused;
+  }
+  if (ns < 1) {
+    say("Number of samples is less than 5: check file and re-run");
+    return OpenStatus::Refused;
+  }
+  if (!wholeTraces(size, ns)) {
+    say("The file size is not a whole number of traces of " + std::to_string(ns) +
+        " samples: check file");
+    return OpenStatus::Refused;
+  }
+
+  if (!ebcdicText) say("bsize = " + std::to_string(size));
+  segy.traceCount = static_cast<int>((size - 3600) / segy.traceLength);
+
+  if (segy.traceCount < 10) {
+    say("Only trace nos. will appear on the section, no distances (less than 10 traces).");
+  } else if (segy.traceCount < 11) {
+    say("Only trace nos. will appear on the section, no distances (less than 11 traces).");
+  } else {
+    const long long eleventh = 10LL * segy.traceLength;
+    int scalar = bigEndian ? file.be16signed(3671) : file.le16signed(3671);
+    long long x1 = i32(3681), y1 = i32(3685);
+    long long x11 = i32(eleventh + 3681), y11 = i32(eleventh + 3685);
+    if (bigEndian && x1 == 0 && y1 == 0 && x11 == 0 && y11 == 0) {
+      // Many stacked sections fill the CDP coordinates instead. (In the
+      // suite's own files these bytes belong to the trace's text line.)
+      x1 = i32(3781);
+      y1 = i32(3785);
+      x11 = i32(eleventh + 3781);
+      y11 = i32(eleventh + 3785);
+    }
+    segy.traceInterval = 0;
+    if (x1 != 0 || y1 != 0 || x11 != 0 || y11 != 0) {
+      double dx = static_cast<double>(x11 - x1), dy = static_cast<double>(y11 - y1);
+      double interval = scaled(std::sqrt(dx * dx + dy * dy) / 10, scalar);
+      segy.traceInterval = static_cast<double>(Round(interval * 10)) / 10;
+      segy.distancesKnown = true;
+    } else {
+      say("Only trace nos. will appear on the section, no distances (no trace coordinates "
+          "present).");
+    }
+  }
+
+  segy.delay = bigEndian ? file.be16(3709) : static_cast<int>(file.le16(3709));
+
+  if (ns < 5) say("Number of samples is less than 5: check file and re-run");
+
+  const bool velocity = segy.kind == SectionKind::VelocitySpectrum;
+  memo[46] = "   SEG-Y file name = " + segy.stem;
+  memo[47] = " No. of traces        = " + std::to_string(segy.traceCount);
+  memo[48] = velocity ? " Start velocity     = " + segy.startVelocity
+                      : " Trace interval       = " + suite::shortest(segy.traceInterval);
+  memo[49] = velocity ? " Stop velocity      = " + segy.stopVelocity
+                      : " First trace number   = " + std::to_string(segy.firstTraceNumber);
+  memo[50] = " No. of Samples       = " + std::to_string(ns);
+  memo[51] = (segy.kind == SectionKind::SpectraSection ? " Sample Interval (Hz) = "
+                                                        : " Sample Interval (ms) = ") +
+             std::to_string(segy.sampleInterval);
+  return OpenStatus::Opened;
+}
+
+void applyAgc(float* x, int ns, const AgcParameters& agc) {
+  if (agc.percent <= 0 || ns < 1) return;
+  const int w = agc.window < 1 ? 1 : agc.window;
+  const int h = (w - 1) / 2;
+  const double f = agc.percent / 100.0;
+  // Prefix sums of |x| make every window O(1).
+  std::vector<double> prefix(ns + 1, 0.0);
+  for (int k = 1; k <= ns; ++k) prefix[k] = prefix[k - 1] + std::fabs(x[k]);
+  auto meanAround = [&](int k) {
+    double sum = prefix[k + h] - prefix[k - h - 1];
+    if (sum == 0) sum = 1;
+    return sum / w;
+  };
+  std::vector<double> gain(ns + 1);
+  const int firstFull = h + 1, lastFull = ns - h;
+  if (firstFull <= lastFull) {
+    for (int k = firstFull; k <= lastFull; ++k) gain[k] = agc.level / meanAround(k);
+    // Where the window does not fit, the nearest whole window sets the gain.
+    for (int k = 1; k < firstFull; ++k) gain[k] = gain[firstFull];
+    for (int k = lastFull + 1; k <= ns; ++k) gain[k] = gain[lastFull];
+  } else {
+    double sum = prefix[ns];
+    if (sum == 0) sum = 1;
+    double g = agc.level / (sum / ns);
+    for (int k = 1; k <= ns; ++k) gain[k] = g;
+  }
+  for (int k = 1; k <= ns; ++k) {
+    double v = x[k];
+    x[k] = static_cast<float>(Round(f * (v * gain[k]) + (1 - f) * v));
+  }
+}
+
+namespace {
+void convert(const OpenedSegy& segy, const std::uint8_t* bytes, float* out, int n) {
+  switch (segy.sampleFormat) {
+    case SampleFormat::IbmBigEndian: convertIbmSamples(bytes, out, n); break;
+    case SampleFormat::IeeeBigEndian: convertIeeeBigEndianSamples(bytes, out, n); break;
+    case SampleFormat::IeeeLittleEndian: convertIeeeLittleEndianSamples(bytes, out, n); break;
+  }
+}
+}  // namespace
+
+void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
+                ReferenceLevels& ref, const std::function<void()>& everyTenthTrace) {
+  BinaryFile file(segy.path);
+  const int ns = segy.sampleCount;
+  const long long length = segy.traceLength;
+  std::vector<std::uint8_t> buffer;
+
+  if (request.measureReference && segy.traceCount >= 1) {
+    const int r = segy.traceCount > 15 ? 16 : segy.traceCount;
+    buffer.resize(4 * static_cast<std::size_t>(ns));
+    file.read((r - 1) * length + 3840, buffer.data(), buffer.size());
+    float* s = store.slot(r);
+    convert(segy, buffer.data(), s + 1, ns);
+    double sum = 0, peak = 0;
+    for (int k = 1; k <= ns; ++k) {
+      double a = std::fabs(s[k]);
+      sum += a;
+      if (a > peak) peak = a;
+    }
+    ref.meanAbs = ns > 0 ? sum / ns : 0;
+    ref.maxAbs = peak;
+  }
+
+  AgcParameters agc{request.agcPercent, request.agcWindow, 2 * ref.meanAbs};
+  const int start = request.startTrace;
+  int count = request.traceCount;
+  if (count > segy.traceCount - start + 1) count = segy.traceCount - start + 1;
+  if (count > MaxTraces) count = MaxTraces;
+  if (count < 1 || start < 1) return;
+  // One read for the whole range: the traces lie one after another.
+  buffer.resize(static_cast<std::size_t>(count) * length);
+  file.read((start - 1) * length + 3600, buffer.data(), buffer.size());
+  for (int p = 1; p <= count; ++p) {
+    float* s = store.slot(p);
+    convert(segy, buffer.data() + (p - 1) * length + 240, s + 1, ns);
+    applyAgc(s, ns, agc);
+    if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
+  }
+}
+
+}  // namespace plotwin
