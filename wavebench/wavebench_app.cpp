@@ -1,0 +1,749 @@
+#include "wavebench/wavebench_app.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "common/data_path.h"
+#include "common/signal_file.h"
+#include "platform/run_time_error.h"
+
+namespace wavebench_help {
+std::string embeddedText(const std::string& name);
+}
+
+namespace wavebench {
+
+using suite::Color;
+namespace colors = suite::colors;
+
+suite::HelpTexts helpTexts() {
+  return {wavebench_help::embeddedText("manual.txt"), wavebench_help::embeddedText("quickstart.txt")};
+}
+
+namespace {
+
+constexpr int kDataPathLimit = 80;
+const char* const kNoSpectra = "Please open or generate a spectral file";
+
+suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
+                     std::vector<suite::MenuItem> items = {}) {
+  suite::MenuItem m;
+  m.caption = caption;
+  m.onClick = std::move(onClick);
+  m.items = std::move(items);
+  return m;
+}
+
+// The run time's integer conversion of an edit box: blanks around the
+// number are allowed, anything else is its conversion error.
+int toInt(const std::string& text) {
+  std::size_t a = 0, b = text.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(text[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(text[b - 1]))) --b;
+  std::size_t i = a;
+  if (i < b && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i == b) throw suite::invalidInteger(text);
+  long long v = 0;
+  for (std::size_t k = i; k < b; ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(text[k]))) throw suite::invalidInteger(text);
+    v = v * 10 + (text[k] - '0');
+    if (v > std::numeric_limits<int>::max() + 1LL) throw suite::invalidInteger(text);
+  }
+  if (text[a] == '-') v = -v;
+  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
+    throw suite::invalidInteger(text);
+  return static_cast<int>(v);
+}
+
+suite::Label label(const std::string& name, const std::string& caption, suite::Bounds b) {
+  suite::Label l;
+  l.name = name;
+  l.caption = caption;
+  l.bounds = b;
+  return l;
+}
+
+void edit(suite::EditBox& e, const std::string& name, const std::string& labelText,
+          suite::Bounds b, const std::string& text = "") {
+  e.name = name;
+  e.label = labelText;
+  e.bounds = b;
+  e.text = text;
+}
+
+void button(suite::Button& btn, const std::string& name, const std::string& caption,
+            suite::Bounds b) {
+  btn.name = name;
+  btn.caption = caption;
+  btn.bounds = b;
+}
+
+}  // namespace
+
+// ---- Forms ----
+
+MainForm::MainForm() {
+  // Shown at 570 x 500 outside: the client area within the frame and menu bar.
+  window.width = 554;
+  window.height = 441;
+  Image1.name = "Image1";
+  Image1.fill = false;
+  Image1.width = 538;
+  Image1.height = 392;
+  Image1.bounds = {8, 6, 538, 392};
+  ContinueButton.name = "ContinueButton";
+  ContinueButton.caption = "Continue";
+  ContinueButton.bounds = {232, 406, 90, 27};
+  Screen.name = "Screen";
+  Screen.visible = false;
+  Screen.width = 1024;
+  Screen.height = 768;
+  window.controls = {&Image1, &ContinueButton, &Screen};
+}
+
+DataPathForm::DataPathForm() {
+  window.fixedSize = true;
+  edit(Edit1, "Edit1", "", {8, 10, 230, 21});
+  button(OKButton, "OKButton", "OK", {248, 8, 72, 25});
+  window.controls = {&Edit1, &OKButton};
+}
+
+SignalParametersForm::SignalParametersForm() {
+  window.fixedSize = true;
+  Heading = label("Label1", "Edit parameters as required", {60, 10, 200, 16});
+  LengthLabel = label("Label2", "Length (ms)", {16, 46, 100, 16});
+  LengthHint = label("Label3", "50- 2000", {200, 46, 80, 16});
+  IntervalLabel = label("Label4", "Sample Interval (ms)", {16, 84, 130, 16});
+  IntervalHint = label("Label5", "1, 2, 4", {200, 84, 80, 16});
+  DescriptiveLabel = label("Label6", "Descriptive", {16, 116, 100, 16});
+  TitleLabel = label("Label7", "Title", {16, 134, 100, 16});
+  edit(Edit1, "Edit1", "Length (ms)", {140, 44, 50, 21}, "200");
+  edit(Edit2, "Edit2", "Sample Interval (ms)", {140, 82, 50, 21}, "1");
+  edit(Edit3, "Edit3", "Title", {16, 154, 268, 21});
+  button(CheckButton, "CheckButton", "Check", {40, 200, 90, 27});
+  button(CloseButton, "CloseButton", "Close", {170, 200, 90, 27});
+  window.controls = {&Heading, &LengthLabel, &Edit1, &LengthHint, &IntervalLabel, &Edit2,
+                     &IntervalHint, &DescriptiveLabel, &TitleLabel, &Edit3, &CheckButton,
+                     &CloseButton};
+}
+
+SpectralDataForm::SpectralDataForm() {
+  window.stayOnTop = true;
+  ListBox1.name = "ListBox1";
+  ListBox1.bounds = {0, 0, 170, 362};
+  ListBox1.items.assign(kListLines, "");
+  ListBox1.items[0] = "SPECTRAL DATA";
+  window.controls = {&ListBox1};
+}
+
+RickerForm::RickerForm() {
+  window.fixedSize = true;
+  Heading = label("Label1", "Edit Parameters As Required", {100, 8, 200, 16});
+  RangesLabel = label("Label2", "RANGES", {290, 32, 80, 16});
+  CentreLabel = label("Label3", "Centre Frequency (Hz)", {16, 56, 150, 16});
+  CentreHint = label("Label4", "10 - 166 ", {290, 56, 90, 16});
+  IntervalLabel = label("Label5", "Sample Interval (Hz)", {16, 88, 150, 16});
+  IntervalHint = label("Label6", "1, 2, 4, 8", {290, 88, 90, 16});
+  PhaseLabel = label("Label7", "Phase Shift (deg)", {16, 120, 150, 16});
+  PhaseHint = label("Label8", "+180 ....-180", {290, 120, 90, 16});
+  DescriptiveLabel = label("Label9", "Descriptive", {16, 152, 100, 16});
+  TitleLabel = label("Label10", "Title", {16, 170, 100, 16});
+  edit(Edit1, "Edit1", "Centre Frequency (Hz)", {180, 54, 90, 21}, "30");
+  edit(Edit2, "Edit2", "Sample Interval (Hz)", {180, 86, 90, 21}, "2");
+  edit(Edit3, "Edit3", "Phase Shift (deg)", {180, 118, 90, 21}, "0");
+  edit(Edit4, "Edit4", "Title", {110, 160, 264, 21});
+  button(CheckButton, "CheckButton", "Check", {80, 214, 90, 27});
+  button(CloseButton, "CloseButton", "Close", {220, 214, 90, 27});
+  window.controls = {&Heading, &RangesLabel, &CentreLabel, &Edit1, &CentreHint,
+                     &IntervalLabel, &Edit2, &IntervalHint, &PhaseLabel, &Edit3,
+                     &PhaseHint, &DescriptiveLabel, &TitleLabel, &Edit4, &CheckButton,
+                     &CloseButton};
+}
+
+DensityForm::DensityForm() {
+  window.fixedSize = true;
+  Label1 = label("Label1", "Max. number of", {16, 12, 120, 16});
+  Label2 = label("Label2", "Spectral Components", {16, 30, 130, 16});
+  Label3 = label("Label3", "20 - 150", {160, 50, 70, 16});
+  edit(Edit1, "Edit1", "Spectral Components", {16, 50, 130, 21}, "100");
+  button(OKButton, "OKButton", "OK", {75, 88, 90, 27});
+  window.controls = {&Label1, &Label2, &Edit1, &Label3, &OKButton};
+}
+
+UserDefinedForm::UserDefinedForm() {
+  window.fixedSize = true;
+  IncrementLabel = label("Label1", "Set Frequency Increment", {16, 16, 160, 16});
+  IncrementHint = label("Label2", "(1, 2, 4 or 8 Hz)", {16, 34, 160, 16});
+  PhaseLabel = label("Label3", "Set phase shift", {16, 64, 160, 16});
+  PhaseHint = label("Label4", "(-180 to +180)", {16, 82, 160, 16});
+  DescriptiveLabel = label("Label5", "Descriptive", {16, 112, 100, 16});
+  TitleLabel = label("Label6", "Title", {16, 130, 100, 16});
+  edit(Edit1, "Edit1", "Set Frequency Increment", {200, 22, 80, 21}, "4");
+  edit(Edit2, "Edit2", "Set phase shift", {200, 70, 80, 21}, "0");
+  edit(Edit3, "Edit3", "Title", {16, 150, 296, 21});
+  button(CheckButton, "CheckButton", "Check", {50, 190, 90, 27});
+  button(CloseButton, "CloseButton", "Close", {190, 190, 90, 27});
+  window.controls = {&IncrementLabel, &IncrementHint, &Edit1, &PhaseLabel, &PhaseHint, &Edit2,
+                     &DescriptiveLabel, &TitleLabel, &Edit3, &CheckButton, &CloseButton};
+}
+
+// ---- The program ----
+
+WavebenchApp::WavebenchApp(suite::Shell& shell)
+    : help(shell, suite::ProgramId::Wavebench, helpTexts()), shell_(shell) {
+  dataFolder = suite::proposedDataPath();
+  main.window.onShow = [this] {
+    if (!main.window.maximized) {
+      main.window.width = 554;
+      main.window.height = 441;
+    }
+    if (main.Image1.visible) drawTitlePicture(shell_.canvas(main.Image1));
+  };
+  main.Image1.onPaint = [this] {
+    if (main.Image1.visible) drawTitlePicture(shell_.canvas(main.Image1));
+  };
+  main.ContinueButton.onClick = [this] { ContinueClick(); };
+  main.Screen.onPaint = [this] { FormPaint(); };
+  main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
+
+  main.window.menu = {
+      item("Configure", nullptr,
+           {item("Set Data Path", [this] { SetDataPath1Click(); }),
+            item("Spectral Density", [this] { SpectralDensity1Click(); }),
+            item("Spectral Data List", nullptr,
+                 {item("Show", [this] { ShowList1Click(); }),
+                  item("Hide", [this] { HideList1Click(); })})}),
+      item("Spectra", nullptr,
+           {item("Open", [this] { Open1Click(); }),
+            item("Generate", nullptr,
+                 {item("Ricker", nullptr,
+                       {item("Parameters", [this] { RickerParameters1Click(); })}),
+                  item("User-defined", nullptr,
+                       {item("Parameters", [this] { UserParameters1Click(); }),
+                        item("Create", [this] { UserCreate1Click(); })})}),
+            item("Draw", [this] { DrawSpectra1Click(); }),
+            item("Save As", [this] { SaveSpectra1Click(); })}),
+      item("Signal", nullptr,
+           {item("Parameters", [this] { SignalParameters1Click(); }),
+            item("Draw", [this] { DrawSignal1Click(); }),
+            item("Save As", [this] { SaveSignal1Click(); })}),
+      item("Print Screen", nullptr,
+           {item("Setup", [this] { PrintSetup1Click(); }),
+            item("Print", [this] { Print1Click(); })}),
+      item("Help", nullptr,
+           {item("Quick Start", [this] { QuickStart1Click(); }),
+            item("Manual", [this] { Manual1Click(); }),
+            item("About", [this] { About1Click(); })}),
+      item("Exit", [this] { Exit1Click(); }),
+  };
+  for (suite::MenuItem& m : main.window.menu) m.enabled = false;
+
+  dataPath.OKButton.onClick = [this] { DataPathOKClick(); };
+  density.OKButton.onClick = [this] { DensityOKClick(); };
+  ricker.CheckButton.onClick = [this] { RickerCheckClick(); };
+  ricker.CloseButton.onClick = [this] { RickerCloseClick(); };
+  userDefined.CheckButton.onClick = [this] { UserCheckClick(); };
+  userDefined.CloseButton.onClick = [this] { UserCloseClick(); };
+  userDefined.window.onShow = [this] {
+    userDefined.Edit1.text = "4";
+    userDefined.Edit2.text = "0";
+    userDefined.Edit3.text = "";
+    userChecked = false;
+  };
+  signalParameters.CheckButton.onClick = [this] { SignalCheckClick(); };
+  signalParameters.CloseButton.onClick = [this] { SignalCloseClick(); };
+  signalParameters.window.onShow = [this] {
+    signalParameters.Edit1.text = "200";
+    signalParameters.Edit2.text = "1";
+    signalParameters.Edit3.text = "";
+    signalChecked = false;
+  };
+}
+
+std::vector<suite::Window*> WavebenchApp::windows() {
+  std::vector<suite::Window*> w = {&main.window,        &dataPath.window, &signalParameters.window,
+                                   &spectralData.window, &help.about(),    &ricker.window,
+                                   &density.window,      &help.manual(),   &userDefined.window};
+  if (suite::Window* q = help.quickStart()) w.push_back(q);
+  return w;
+}
+
+suite::Canvas& WavebenchApp::screen() { return shell_.canvas(main.Screen); }
+
+// ---- Main window ----
+
+void WavebenchApp::ContinueClick() {
+  main.Image1.visible = false;
+  main.ContinueButton.visible = false;
+  main.Screen.visible = true;
+  main.window.maximized = true;
+  main.window.background = colors::White;
+  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  page = screenPage();
+  suite::Canvas& c = screen();
+  c.brush = suite::Brush{colors::White, false};
+  c.fillRect(0, 0, main.Screen.width, main.Screen.height);
+  shell_.show(spectralData.window);
+  shell_.show(main.window);
+}
+
+void WavebenchApp::drawSpectraOnScreen(Color axes, Color lines) {
+  drawSpectra(screen(), page, spectra, axes, lines, 2);
+}
+
+void WavebenchApp::drawSignalOnScreen(Color axes, Color curve) {
+  suite::Canvas& c = screen();
+  drawComponents(c, page, signal, axes, curve);
+  drawSignalAxes(c, page, signal, axes);
+  const bool part = clipped && curve != colors::White;
+  drawSignalCurve(c, page, signal, part ? clipStart : -signal.halfCount,
+                  part ? clipEnd : signal.halfCount, curve, 2);
+  drawSignalLabel(c, page, axes);
+}
+
+void WavebenchApp::eraseSignal() { drawSignalOnScreen(colors::White, colors::White); }
+
+void WavebenchApp::FormPaint() {
+  if (!main.Screen.visible) return;
+  if (spectraDrawn) {
+    drawSpectraOnScreen(colors::White, colors::White);
+    drawSpectraOnScreen(colors::Black, colors::Blue);
+  }
+  if (signalDrawn) {
+    eraseSignal();
+    drawSignalOnScreen(colors::Black, colors::Red);
+  }
+  drawSourcePath(screen(), page, spectra.sourcePath, colors::Blue);
+}
+
+void WavebenchApp::FormMouseDown(int x, int y) {
+  const SpectraGeometry g = spectraGeometry(page, spectra.count());
+  if (spectraDrawn && y <= g.yB) {
+    drawSpectraOnScreen(colors::White, colors::White);
+    editSpectraAt(spectra, page, x, y);
+    fillList();
+    editInProgress = true;
+    DrawSpectra1Click();
+    editInProgress = false;
+    edited = true;
+  }
+  if (signalDrawn && y > page.H / 2) {
+    const int k = clipSampleAt(signalGeometry(page, signal.halfCount), x);
+    if (clickCount == 0) {
+      clipStart = k;
+      clipEnd = signal.halfCount;
+      clickCount = 1;
+    } else {
+      clipEnd = k;
+      // An end clicked before the start makes it the new start.
+      if (clipEnd < clipStart) std::swap(clipStart, clipEnd);
+    }
+    clipped = true;
+    // The curve goes; axes and components (which may share its pixels) stay.
+    suite::Canvas& c = screen();
+    drawSignalCurve(c, page, signal, -signal.halfCount, signal.halfCount, colors::White, 2);
+    drawComponents(c, page, signal, colors::Black, colors::Red);
+    drawSignalAxes(c, page, signal, colors::Black);
+    drawSignalCurve(c, page, signal, clipStart, clipEnd, colors::Red, 2);
+    drawSignalLabel(c, page, colors::Black);
+  }
+}
+
+// ---- Configure ----
+
+void WavebenchApp::SetDataPath1Click() {
+  if (dataPathNotShown) {
+    dataPath.Edit1.text = suite::proposedDataPath();
+    dataPathNotShown = false;
+  } else {
+    dataPath.Edit1.text = dataFolder;
+  }
+  dataPath.window.width = 330;
+  dataPath.window.height = 73;
+  shell_.show(dataPath.window);
+}
+
+void WavebenchApp::DataPathOKClick() {
+  if (dataPath.Edit1.text.empty()) {
+    shell_.message("Please type the data folder");
+    return;
+  }
+  const suite::DataPathResult r = suite::acceptDataPath(dataPath.Edit1.text, kDataPathLimit);
+  if (!r.folder) {
+    shell_.message(r.message);
+    return;
+  }
+  dataFolder = *r.folder;
+  dataPath.Edit1.text = dataFolder;
+  shell_.hide(dataPath.window);
+}
+
+void WavebenchApp::SpectralDensity1Click() { shell_.show(density.window); }
+
+void WavebenchApp::DensityOKClick() {
+  const int v = toInt(density.Edit1.text);
+  if (v < kMinComponents || v > kMaxComponents) {
+    shell_.message("Out of range - resetting to default");
+    density.Edit1.text = "100";
+    maxComponents = kDefaultComponents;
+  } else {
+    maxComponents = v;
+  }
+  shell_.hide(density.window);
+}
+
+void WavebenchApp::ShowList1Click() { shell_.show(spectralData.window); }
+void WavebenchApp::HideList1Click() { shell_.hide(spectralData.window); }
+
+void WavebenchApp::fillList() { spectralData.ListBox1.items = spectralListLines(spectra); }
+
+// ---- Spectra ----
+
+void WavebenchApp::clearSpectra() {
+  spectralData.ListBox1.items.assign(kListLines, "");
+  if (main.Screen.visible) {
+    if (spectraDrawn) drawSpectraOnScreen(colors::White, colors::White);
+    drawSourcePath(screen(), page, spectra.sourcePath, colors::White);
+    if (signalDrawn) eraseSignal();
+  }
+  spectraDrawn = signalComputed = signalDrawn = false;
+  opened = rickerChecked = rickerGenerated = userCreated = false;
+  parametersShown = editInProgress = edited = false;
+  clipped = false;
+  clickCount = 0;
+  spectra.clearLines();
+  spectra.sourcePath.clear();
+}
+
+void WavebenchApp::Open1Click() {
+  if (dataPathNotShown) {
+    shell_.message("Please set Data Path via Configure on the menu");
+    return;
+  }
+  clearSpectra();
+  suite::FileDialog d;
+  d.initialDir = dataFolder;
+  d.defaultExt = "fdt";
+  d.filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*";
+  const std::optional<std::string> path = shell_.openDialog(d);
+  if (!path) return;
+  SpectrumFileResult r = readSpectrumFile(*path);
+  for (const std::string& m : r.messages) shell_.message(m);
+  if (r.set.count() == 0) {
+    shell_.message("File seems empty.  Check and re-try");
+    return;
+  }
+  if (r.set.frequency.back() > 500.0f) {
+    shell_.message("This file contains frequencies greater than 500 Hz:please choose another file");
+    return;
+  }
+  r.set.title = spectra.title;  // a file's title line is not kept
+  spectra = std::move(r.set);
+  if (thin(spectra, maxComponents)) shell_.message("Spectra resampled at a suitable frequency interval.");
+  spectra.step = fileStep(spectra);
+  computeLevels(spectra);
+  fillList();
+  shell_.show(spectralData.window);
+  opened = true;
+  spectra.sourcePath = *path;
+  drawSourcePath(screen(), page, spectra.sourcePath, colors::Blue);
+}
+
+void WavebenchApp::SaveSpectra1Click() {
+  if (spectra.count() == 0) {
+    shell_.message(kNoSpectra);
+    return;
+  }
+  suite::FileDialog d;
+  d.initialDir = dataFolder;
+  d.defaultExt = "fdt";
+  d.filter = "Fourier Data File [*.fdt]|*.fdt";
+  const std::optional<std::string> path = shell_.saveDialog(d);
+  if (!path) return;
+  writeSpectrumFile(*path, spectra);
+}
+
+void WavebenchApp::RickerParameters1Click() {
+  clearSpectra();
+  shell_.show(ricker.window);
+}
+
+void WavebenchApp::RickerCheckClick() {
+  for (;;) {
+    rickerChecked = true;
+    int fc = toInt(ricker.Edit1.text);
+    int s = toInt(ricker.Edit2.text);
+    const int p = toInt(ricker.Edit3.text);
+    if (fc < 10 || fc > 166) {
+      shell_.message("Centre Frequency is out of range: resetting to default.");
+      ricker.Edit1.text = "30";
+      fc = 30;
+      rickerChecked = false;
+    }
+    // An interval below 1 would divide by zero below.
+    if (s < 1) {
+      shell_.message("Sample Interval is out of range: resetting to default.");
+      ricker.Edit2.text = "2";
+      s = 2;
+      rickerChecked = false;
+    }
+    if ((3 * fc) / s > maxComponents) {
+      shell_.message("Please increase spectral components via Configure/ Spectral Density");
+      if ((3 * fc) / 8 >= maxComponents) {
+        // No interval of 8 Hz or less gives few enough lines: the check
+        // would go round for ever.
+        const int highest = std::min(166, (8 * maxComponents - 1) / 3);
+        shell_.message("Centre Frequency is too high for " + std::to_string(maxComponents) +
+                       " spectral components: the highest is " + std::to_string(highest) + " Hz");
+        rickerChecked = false;
+        return;
+      }
+      while ((3 * fc) / s >= maxComponents) {
+        s *= 2;
+        ricker.Edit2.text = std::to_string(s);
+      }
+      rickerChecked = false;
+    }
+    if (s > 8) {
+      shell_.message("Sample Interval is out of range: resetting to default.");
+      ricker.Edit2.text = "2";
+      rickerChecked = false;
+    }
+    if (p > 180 || p < -180) {
+      shell_.message("Phase Shift is out of range: resetting to default.");
+      ricker.Edit3.text = "0";
+      rickerChecked = false;
+    }
+    if (ricker.Edit4.text.empty()) {
+      shell_.message("Please enter a Descriptive Title: default is entered meantime");
+      ricker.Edit4.text = "???";
+      rickerChecked = false;
+    }
+    if (rickerChecked) break;
+  }
+  shell_.message("Parameters OK");
+}
+
+void WavebenchApp::RickerCloseClick() { shell_.hide(ricker.window); }
+
+void WavebenchApp::UserParameters1Click() { shell_.show(userDefined.window); }
+
+void WavebenchApp::UserCheckClick() {
+  for (;;) {
+    userChecked = true;
+    const int d = toInt(userDefined.Edit1.text);
+    const int p = toInt(userDefined.Edit2.text);
+    if (d != 1 && d != 2 && d != 4 && d != 8) {
+      shell_.message("Frequency Increment is out of range");
+      userDefined.Edit1.text = "4";
+      userChecked = false;
+    } else if (d == 1 && userDefinedCount(1) > maxComponents) {
+      // 1 Hz would need 160 lines to reach 160 Hz.
+      shell_.message("A Frequency Increment of 1 Hz needs 160 spectral lines, more than the " +
+                     std::to_string(maxComponents) + " of the Spectral Density: resetting to default");
+      userDefined.Edit1.text = "4";
+      userChecked = false;
+    }
+    if (p < -180 || p > 180) {
+      shell_.message("Phase shift is out of range");
+      userDefined.Edit2.text = "0";
+      userChecked = false;
+    }
+    if (userDefined.Edit3.text.empty()) {
+      shell_.message("Please enter a Descriptive Title: default is entered meantime");
+      userDefined.Edit3.text = "???";
+      userChecked = false;
+    }
+    if (userChecked) break;
+  }
+  shell_.message("Parameters OK");
+}
+
+void WavebenchApp::UserCloseClick() {
+  if (!userChecked) {
+    shell_.message("Please check parameters first");
+    return;
+  }
+  userStep = toInt(userDefined.Edit1.text);
+  userPhase = toInt(userDefined.Edit2.text);
+  const int lines = userDefinedCount(userStep);
+  if (lines == 0 || (userStep == 1 && lines > maxComponents) || userPhase < -180 ||
+      userPhase > 180 || userDefined.Edit3.text.empty()) {
+    // Edited after the check.
+    userChecked = false;
+    shell_.message("Please check parameters first");
+    return;
+  }
+  spectra.title = userDefined.Edit3.text;
+  userConfirmed = true;
+  shell_.hide(userDefined.window);
+}
+
+void WavebenchApp::UserCreate1Click() {
+  if (!userConfirmed) {
+    shell_.message("Please set the parameters via Generate/ User-defined/ Parameters first");
+    return;
+  }
+  clearSpectra();
+  const std::string title = spectra.title;
+  spectra = userDefinedSpectrum(userStep, userPhase, title);
+  drawSpectraOnScreen(colors::Black, colors::Blue);
+  spectraDrawn = true;
+  userCreated = true;
+  shell_.message("Click on spectral lines to set amplitude and phase shift values.");
+}
+
+void WavebenchApp::DrawSpectra1Click() {
+  if (rickerChecked && !opened && !editInProgress && !rickerGenerated) {
+    const int fc = toInt(ricker.Edit1.text);
+    const int s = toInt(ricker.Edit2.text);
+    const int p = toInt(ricker.Edit3.text);
+    if (fc < 10 || fc > 166 || s < 1 || s > 8 || (3 * fc) / s > maxComponents || p < -180 ||
+        p > 180 || ricker.Edit4.text.empty()) {
+      // The boxes were edited after Check.
+      rickerChecked = false;
+      shell_.message("Please Check the Ricker parameters again");
+      return;
+    }
+    const std::string path = spectra.sourcePath;
+    spectra = rickerSpectrum(fc, s, p, ricker.Edit4.text);
+    spectra.sourcePath = path;
+    fillList();
+    rickerGenerated = true;
+  }
+  if ((opened || userCreated || rickerChecked) && spectra.count() > 0) {
+    drawSpectraOnScreen(colors::Black, colors::Blue);
+    spectraDrawn = true;
+  } else {
+    shell_.message(kNoSpectra);
+  }
+}
+
+// ---- Signal ----
+
+void WavebenchApp::SignalParameters1Click() {
+  parametersShown = false;
+  if (signalDrawn) {
+    eraseSignal();
+    signalDrawn = false;
+  }
+  shell_.show(signalParameters.window);
+  parametersShown = true;
+}
+
+void WavebenchApp::SignalCheckClick() {
+  for (;;) {
+    signalChecked = true;
+    const int length = toInt(signalParameters.Edit1.text);
+    if (length > 2000) {
+      shell_.message("Signal Length is too great: resetting to default");
+      signalParameters.Edit1.text = "200";
+      signalChecked = false;
+    }
+    if (length < 50) {
+      shell_.message("Signal Length is too small: resetting to default");
+      signalParameters.Edit1.text = "50";
+      signalChecked = false;
+    }
+    const int dt = toInt(signalParameters.Edit2.text);
+    if (dt > 4) {
+      shell_.message("Sample Interval is too great: resetting to default");
+      signalParameters.Edit2.text = "1";
+      signalChecked = false;
+    } else if (dt < 1) {
+      // Zero would divide by zero in the synthesis.
+      shell_.message("Sample Interval must be at least 1 ms: resetting to default");
+      signalParameters.Edit2.text = "1";
+      signalChecked = false;
+    }
+    signalTitle = signalParameters.Edit3.text;
+    if (signalTitle.empty()) {
+      shell_.message("Please insert a Descriptive Title: default entered meantime");
+      signalParameters.Edit3.text = "???";
+      signalChecked = false;
+    }
+    if (signalChecked) break;
+  }
+  shell_.message("Parameters OK");
+}
+
+void WavebenchApp::SignalCloseClick() {
+  if (!signalChecked) {
+    shell_.message("Check parameters first!");
+    return;
+  }
+  shell_.hide(signalParameters.window);
+}
+
+void WavebenchApp::DrawSignal1Click() {
+  if (signalDrawn) {
+    eraseSignal();
+    signalDrawn = false;
+  }
+  if (!parametersShown || !spectraDrawn) {
+    shell_.message("Please check - signal parameters set?  Spectra drawn?");
+    return;
+  }
+  const int length = toInt(signalParameters.Edit1.text);
+  const int dt = toInt(signalParameters.Edit2.text);
+  if (length < 50 || length > 2000 || dt < 1 || dt > 4) {
+    // The boxes hold values that Check would refuse.
+    shell_.message("Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms");
+    return;
+  }
+  signal = synthesize(spectra, length, dt);
+  signalComputed = true;
+  clipped = false;
+  clickCount = 0;
+  drawSignalOnScreen(colors::Black, colors::Red);
+  signalDrawn = true;
+}
+
+void WavebenchApp::SaveSignal1Click() {
+  if (!signalComputed) {
+    shell_.message("Please draw signals before saving");
+    return;
+  }
+  suite::FileDialog d;
+  d.initialDir = dataFolder;
+  d.defaultExt = "sig";
+  d.filter = "Signal File [*.sig]|*.sig";
+  const std::optional<std::string> path = shell_.saveDialog(d);
+  if (!path) return;
+  const SavedSignal out = signalToSave(signal, clipped, clipStart, clipEnd);
+  suite::writeWavebenchSignal(*path, signalTitle, signal.interval,
+                              clipped ? clipStart : -signal.halfCount, out.values);
+}
+
+// ---- Print Screen, Help, Exit ----
+
+void WavebenchApp::PrintSetup1Click() { shell_.printerSetup(); }
+
+void WavebenchApp::Print1Click() {
+  if (!spectraDrawn || !signalDrawn) {
+    shell_.message("Please draw spectra and signals on screen first");
+    return;
+  }
+  std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("WAVEBENCH");
+  if (!job) return;
+  printPage(job->canvas(), printedPage(job->pageWidth(), job->pageHeight()));
+  job->end();
+}
+
+void WavebenchApp::printPage(suite::Canvas& c, const Page& paper) {
+  drawSourcePath(c, paper, spectra.sourcePath, colors::Blue);
+  drawSpectra(c, paper, spectra, colors::Black, colors::Blue, 6);
+  drawComponents(c, paper, signal, colors::Black, colors::Red);
+  drawSignalAxes(c, paper, signal, colors::Black);
+  drawSignalCurve(c, paper, signal, clipped ? clipStart : -signal.halfCount,
+                  clipped ? clipEnd : signal.halfCount, colors::Red, 6);
+  drawSignalLabel(c, paper, colors::Black);
+}
+
+void WavebenchApp::QuickStart1Click() { help.showQuickStart(); }
+void WavebenchApp::Manual1Click() { help.showManual(); }
+void WavebenchApp::About1Click() { help.showAbout(); }
+void WavebenchApp::Exit1Click() { shell_.quit(); }
+
+}  // namespace wavebench

@@ -1,0 +1,172 @@
+// WAVEBENCH's program logic: the main window (title picture, "Continue",
+// the spectra/components/signal page and its mouse editing), the menu
+// commands with their preconditions, the parameter windows with their Check
+// loops, the Spectral Data list, the Data Path window, printing and help.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/help_windows.h"
+#include "platform/forms.h"
+#include "platform/shell.h"
+#include "wavebench/drawing.h"
+#include "wavebench/spectra.h"
+#include "wavebench/synthesis.h"
+
+namespace wavebench {
+
+struct MainForm {
+  suite::Window window{"TForm1", "WAVEBENCH", 553, 445};
+  suite::Picture Image1;  // the title picture
+  suite::Button ContinueButton;
+  suite::Picture Screen;  // the 1024 x 768 page, shown after "Continue"
+  MainForm();
+};
+
+struct DataPathForm {
+  suite::Window window{"TDataPath", "Set Data Path", 330, 73};
+  suite::EditBox Edit1;
+  suite::Button OKButton;
+  DataPathForm();
+};
+
+struct SignalParametersForm {
+  suite::Window window{"TSignalParameters", "Signal Parameters", 300, 250};
+  suite::Label Heading, LengthLabel, LengthHint, IntervalLabel, IntervalHint, DescriptiveLabel,
+      TitleLabel;
+  suite::EditBox Edit1, Edit2, Edit3;
+  suite::Button CheckButton, CloseButton;
+  SignalParametersForm();
+};
+
+struct SpectralDataForm {
+  suite::Window window{"TSpectralData", "Spectral Data", 170, 362};
+  suite::TextList ListBox1;
+  SpectralDataForm();
+};
+
+struct RickerForm {
+  suite::Window window{"TRickerParameters", "Ricker Spectrum Parameters", 390, 260};
+  suite::Label Heading, RangesLabel, CentreLabel, CentreHint, IntervalLabel, IntervalHint,
+      PhaseLabel, PhaseHint, DescriptiveLabel, TitleLabel;
+  suite::EditBox Edit1, Edit2, Edit3, Edit4;
+  suite::Button CheckButton, CloseButton;
+  RickerForm();
+};
+
+struct DensityForm {
+  suite::Window window{"TSpectralDensity", "Set Number of Spectral Components", 240, 130};
+  suite::Label Label1, Label2, Label3;
+  suite::EditBox Edit1;
+  suite::Button OKButton;
+  DensityForm();
+};
+
+struct UserDefinedForm {
+  suite::Window window{"TUserDefined", "User-Defined Spectrum", 330, 230};
+  suite::Label IncrementLabel, IncrementHint, PhaseLabel, PhaseHint, DescriptiveLabel,
+      TitleLabel;
+  suite::EditBox Edit1, Edit2, Edit3;
+  suite::Button CheckButton, CloseButton;
+  UserDefinedForm();
+};
+
+suite::HelpTexts helpTexts();
+
+// The title picture the program opens on.
+void drawTitlePicture(suite::Canvas& c);
+
+class WavebenchApp : public suite::App {
+ public:
+  explicit WavebenchApp(suite::Shell& shell);
+  std::vector<suite::Window*> windows() override;
+
+  // Main window.
+  void ContinueClick();
+  void FormPaint();
+  void FormMouseDown(int x, int y);
+  // Configure.
+  void SetDataPath1Click();
+  void SpectralDensity1Click();
+  void ShowList1Click();
+  void HideList1Click();
+  // Spectra.
+  void Open1Click();
+  void RickerParameters1Click();
+  void UserParameters1Click();
+  void UserCreate1Click();
+  void DrawSpectra1Click();
+  void SaveSpectra1Click();
+  // Signal.
+  void SignalParameters1Click();
+  void DrawSignal1Click();
+  void SaveSignal1Click();
+  // Print Screen, Help, Exit.
+  void PrintSetup1Click();
+  void Print1Click();
+  void QuickStart1Click();
+  void Manual1Click();
+  void About1Click();
+  void Exit1Click();
+  // Other windows.
+  void DataPathOKClick();
+  void DensityOKClick();
+  void RickerCheckClick();
+  void RickerCloseClick();
+  void UserCheckClick();
+  void UserCloseClick();
+  void SignalCheckClick();
+  void SignalCloseClick();
+
+  // Clears the spectra (and the signal drawn from them).
+  void clearSpectra();
+  void fillList();
+  void printPage(suite::Canvas& c, const Page& page);
+
+  MainForm main;
+  DataPathForm dataPath;
+  SignalParametersForm signalParameters;
+  SpectralDataForm spectralData;
+  RickerForm ricker;
+  DensityForm density;
+  UserDefinedForm userDefined;
+  suite::HelpWindows help;
+
+  // Program-wide state.
+  std::string dataFolder;
+  bool dataPathNotShown = true;
+  int maxComponents = kDefaultComponents;
+  SpectralSet spectra;
+  bool opened = false;           // spectra opened from a file
+  bool rickerChecked = false;    // Ricker parameters passed Check
+  bool rickerGenerated = false;  // since the last clearing
+  bool userCreated = false;      // blank user-defined set created
+  bool spectraDrawn = false;
+  bool editInProgress = false;
+  bool edited = false;
+  // The user-defined parameters confirmed by Close.
+  bool userChecked = false;
+  bool userConfirmed = false;
+  int userStep = 0, userPhase = 0;
+  // Signal.
+  bool signalChecked = false;
+  bool parametersShown = false;
+  bool signalComputed = false;
+  bool signalDrawn = false;
+  bool clipped = false;
+  int clickCount = 0;
+  int clipStart = 0, clipEnd = 0;
+  std::string signalTitle;
+  Signal signal;
+  Page page = screenPage();
+
+ private:
+  suite::Canvas& screen();
+  void drawSpectraOnScreen(suite::Color axes, suite::Color lines);
+  void drawSignalOnScreen(suite::Color axes, suite::Color curve);
+  void eraseSignal();
+  suite::Shell& shell_;
+};
+
+}  // namespace wavebench
