@@ -1,0 +1,165 @@
+#include "geocast/geocast_app.h"
+
+#include "common/data_path.h"
+#include "geocast/start_picture.h"
+
+namespace geocast {
+
+std::string embeddedText(const std::string& name);
+
+suite::HelpTexts helpTexts() { return {embeddedText("manual.txt"), embeddedText("quickstart.txt")}; }
+
+namespace {
+
+const char* const kNotYet = "Not available yet";
+const char* const kNoModel = "Please Create or Open a Geological Model first";
+
+suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
+                     std::vector<suite::MenuItem> items = {}) {
+  suite::MenuItem m;
+  m.caption = caption;
+  m.onClick = std::move(onClick);
+  m.items = std::move(items);
+  return m;
+}
+
+}  // namespace
+
+MainForm::MainForm() {
+  Image1.name = "Image1";
+  Image1.fill = false;
+  Image1.width = kStartPictureWidth;
+  Image1.height = kStartPictureHeight;
+  // Centred in the window.
+  Image1.bounds = {(580 - kStartPictureWidth) / 2, (490 - kStartPictureHeight) / 2,
+                   kStartPictureWidth, kStartPictureHeight};
+  window.controls = {&Image1};
+}
+
+SetDataPathForm::SetDataPathForm() {
+  window.stayOnTop = true;
+  window.fixedSize = true;
+  Edit1.name = "Edit1";
+  Edit1.bounds = {8, 12, 309, 21};
+  OKButton.name = "OKButton";
+  OKButton.caption = "OK";
+  OKButton.bounds = {125, 44, 75, 25};
+  window.controls = {&Edit1, &OKButton};
+}
+
+GeocastApp::GeocastApp(suite::Shell& shell)
+    : help(shell, suite::ProgramId::Geocast, helpTexts()), shell_(shell) {
+  main.Image1.onPaint = [this] { drawStartPicture(); };
+  main.window.onShow = [this] { drawStartPicture(); };
+  main.window.menu = {
+      item("Configure", nullptr, {item("Set Data Path", [this] { SetDataPath1Click(); })}),
+      item("Geological model", nullptr,
+           {item("Create", [this] { CreateModel1Click(); }),
+            item("Open", [this] { OpenModel1Click(); })}),
+      item("Seismic section", nullptr,
+           {item("Parameters", nullptr,
+                 {item("New", [this] { New1Click(); }),
+                  item("Last Used", [this] { LastUsed1Click(); })}),
+            item("Wavelet", [this] { Wavelet1Click(); }),
+            item("Create", [this] { CreateSection1Click(); }),
+            item("Display", [this] { Display1Click(); })}),
+      item("Help", nullptr,
+           {item("Quick(ish) Start", [this] { QuickStart1Click(); }),
+            item("Manual", [this] { Manual1Click(); }), item("About", [this] { About1Click(); })}),
+      item("Exit", [this] { Exit1Click(); }),
+  };
+  setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
+}
+
+std::vector<suite::Window*> GeocastApp::windows() {
+  return {&main.window, &setDataPath.window, &help.manual(), &help.about(), help.quickStart()};
+}
+
+void GeocastApp::drawStartPicture() { geocast::drawStartPicture(shell_.canvas(main.Image1)); }
+
+void GeocastApp::SetDataPath1Click() {
+  // The first showing proposes the working folder; later ones show the
+  // folder in force.
+  if (!dataPathWindowShown || dataFolder.empty())
+    setDataPath.Edit1.text = suite::proposedDataPath();
+  else
+    setDataPath.Edit1.text = dataFolder;
+  dataPathWindowShown = true;
+  setDataPath.window.width = 325;
+  setDataPath.window.height = 78;
+  shell_.show(setDataPath.window);
+}
+
+void GeocastApp::SetDataPathOKClick() {
+  // An empty text would make the root folder the data folder by accident.
+  if (setDataPath.Edit1.text.empty()) {
+    shell_.message("Please type the data folder");
+    return;
+  }
+  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
+  dataFolder = *r.folder;  // without a limit every text is accepted
+  setDataPath.Edit1.text = dataFolder;
+  shell_.hide(setDataPath.window);
+}
+
+void GeocastApp::CreateModel1Click() {
+  if (dataFolder.empty()) {
+    shell_.message("Please set a data path via Configure");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void GeocastApp::OpenModel1Click() {
+  if (dataFolder.empty()) {
+    shell_.message("Please set a data path via Configure");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+bool GeocastApp::parametersMenuOpened() {
+  // A model just digitised would be read back here before synthesis.
+  if (!modelCreated && !modelOpened) {
+    shell_.message(kNoModel);
+    return false;
+  }
+  return true;
+}
+
+void GeocastApp::New1Click() {
+  if (!parametersMenuOpened()) return;
+  shell_.message(kNotYet);
+}
+
+void GeocastApp::LastUsed1Click() {
+  if (!parametersMenuOpened()) return;
+  shell_.message(kNotYet);
+}
+
+void GeocastApp::Wavelet1Click() {
+  if (!modelCreated && !modelOpened) {
+    shell_.message(kNoModel);
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void GeocastApp::CreateSection1Click() {
+  if (!(modelCreated || modelOpened) || !parametersSet || !waveletLoaded) {
+    shell_.message("EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void GeocastApp::Display1Click() {
+  shell_.message("Please use PLOTWIN to display the synthetic section");
+}
+
+void GeocastApp::QuickStart1Click() { help.showQuickStart(); }
+void GeocastApp::Manual1Click() { help.showManual(); }
+void GeocastApp::About1Click() { help.showAbout(); }
+void GeocastApp::Exit1Click() { shell_.quit(); }
+
+}  // namespace geocast

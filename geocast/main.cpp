@@ -1,0 +1,10 @@
+#include <memory>
+
+#include "geocast/geocast_app.h"
+#include "platform/qt/run.h"
+
+int main(int argc, char** argv) {
+  return suite::qt::run(argc, argv, [](suite::Shell& shell) -> std::unique_ptr<suite::App> {
+    return std::make_unique<geocast::GeocastApp>(shell);
+  });
+}

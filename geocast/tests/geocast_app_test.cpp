@@ -1,0 +1,133 @@
+#include "geocast/geocast_app.h"
+
+#include <gtest/gtest.h>
+
+#include "common/data_path.h"
+#include "platform/fake_shell.h"
+
+namespace geocast {
+namespace {
+
+using suite::FakeShell;
+
+class GeocastShell : public ::testing::Test {
+ protected:
+  FakeShell shell;
+  GeocastApp app{shell};
+  suite::Window& main() { return app.main.window; }
+  bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
+  void setDataPath(const std::string& text) {
+    ASSERT_TRUE(choose({"Configure", "Set Data Path"}));
+    app.setDataPath.Edit1.text = text;
+    shell.click(app.setDataPath.OKButton);
+  }
+  std::string messageOf(std::vector<std::string> path) {
+    shell.messages.clear();
+    EXPECT_TRUE(choose(path));
+    EXPECT_EQ(shell.messages.size(), 1u);
+    return shell.lastMessage();
+  }
+};
+
+TEST_F(GeocastShell, OpensWithItsMenusReadyAndItsPicture) {
+  EXPECT_EQ(main().caption, "GEOCAST");
+  EXPECT_EQ(main().width, 580);
+  EXPECT_EQ(main().height, 490);
+  for (const suite::MenuItem& m : main().menu) EXPECT_TRUE(m.enabled) << m.caption;
+  EXPECT_EQ(app.screenWidth, 1024);
+  EXPECT_EQ(app.screenHeight, 768);
+
+  shell.show(main());
+  EXPECT_EQ(app.main.Image1.width, 502);
+  EXPECT_EQ(app.main.Image1.height, 399);
+  auto& picture = shell.recording(app.main.Image1);
+  for (const char* t : {"GEOCAST", "Seismic section modelling", "*Digitize a geological model",
+                        "*Load a wavelet", "*Create a seismic section",
+                        "*Save section as a SEG-Y file"})
+    EXPECT_TRUE(picture.hasText(t)) << t;
+  EXPECT_FALSE(picture.of(suite::DrawOp::Polygon).empty()) << "the section sketch";
+}
+
+TEST_F(GeocastShell, EachStepRefusesUntilTheOneBeforeIsDone) {
+  struct Case {
+    std::vector<std::string> path;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{{"Seismic section", "Create"},
+             "EITHER Model not created/opened OR parameters not set OR wavelet not loaded."},
+        Case{{"Geological model", "Create"}, "Please set a data path via Configure"},
+        Case{{"Geological model", "Open"}, "Please set a data path via Configure"},
+        Case{{"Seismic section", "Parameters", "New"}, "Please Create or Open a Geological Model first"},
+        Case{{"Seismic section", "Parameters", "Last Used"},
+             "Please Create or Open a Geological Model first"},
+        Case{{"Seismic section", "Wavelet"}, "Please Create or Open a Geological Model first"},
+        Case{{"Seismic section", "Display"}, "Please use PLOTWIN to display the synthetic section"}})
+    EXPECT_EQ(messageOf(c.path), c.message);
+}
+
+TEST_F(GeocastShell, CreateNeedsAllThreeConditions) {
+  app.modelOpened = true;
+  app.parametersSet = true;
+  EXPECT_EQ(messageOf({"Seismic section", "Create"}),
+            "EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
+  app.waveletLoaded = true;
+  EXPECT_NE(messageOf({"Seismic section", "Create"}),
+            "EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
+}
+
+TEST_F(GeocastShell, SetDataPathStoresTheFolderWithASeparator) {
+  ASSERT_TRUE(choose({"Configure", "Set Data Path"}));
+  suite::Window& w = app.setDataPath.window;
+  EXPECT_TRUE(w.visible);
+  EXPECT_EQ(w.caption, "SetDataPath");
+  EXPECT_EQ(w.width, 325);
+  EXPECT_EQ(w.height, 78);
+  EXPECT_TRUE(w.stayOnTop);
+  EXPECT_EQ(app.setDataPath.Edit1.text, suite::proposedDataPath());
+
+  setDataPath("/srv/class/data");
+  EXPECT_EQ(app.dataFolder, "/srv/class/data/");
+  EXPECT_FALSE(w.visible);
+  setDataPath("/srv/class/data/");
+  EXPECT_EQ(app.dataFolder, "/srv/class/data/");
+  EXPECT_EQ(app.setDataPath.Edit1.text, "/srv/class/data/") << "later showings show the folder";
+
+  // No length limit in GEOCAST.
+  const std::string longPath = "/" + std::string(120, 'd');
+  setDataPath(longPath);
+  EXPECT_EQ(app.dataFolder, longPath + "/");
+
+  EXPECT_EQ(messageOf({"Geological model", "Create"}), "Not available yet");
+}
+
+TEST_F(GeocastShell, AnEmptyDataPathIsRefusedAndTheFolderKept) {
+  setDataPath("/data/");
+  setDataPath("");
+  EXPECT_EQ(app.dataFolder, "/data/");
+  EXPECT_TRUE(app.setDataPath.window.visible);
+  EXPECT_EQ(shell.messages.size(), 1u);
+}
+
+TEST_F(GeocastShell, HelpWindowsAndExit) {
+  struct Case {
+    const char* item;
+    suite::Window* window;
+    const char* caption;
+  };
+  for (const Case& c : {Case{"Quick(ish) Start", app.help.quickStart(), "QUICK START"},
+                        Case{"Manual", &app.help.manual(), "MANUAL"},
+                        Case{"About", &app.help.about(), "About GEOCAST"}}) {
+    ASSERT_TRUE(choose({"Help", c.item}));
+    EXPECT_TRUE(c.window->visible);
+    EXPECT_EQ(c.window->caption, c.caption);
+  }
+  EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
+  EXPECT_GT(app.help.quickStartMemo()->lines.size(), 5u);
+  EXPECT_EQ(app.windows().size(), 5u);
+  ASSERT_TRUE(choose({"Exit"}));
+  EXPECT_TRUE(shell.quitCalled);
+}
+
+}  // namespace
+}  // namespace geocast

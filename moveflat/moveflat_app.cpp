@@ -1,0 +1,191 @@
+#include "moveflat/moveflat_app.h"
+
+#include "common/data_path.h"
+#include "moveflat/title_picture.h"
+
+namespace moveflat {
+
+std::string embeddedText(const std::string& name);
+
+suite::HelpTexts helpTexts() { return {embeddedText("manual.txt"), embeddedText("quickstart.txt")}; }
+
+namespace {
+
+const char* const kNotYet = "Not available yet";
+
+suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
+                     std::vector<suite::MenuItem> items = {}) {
+  suite::MenuItem m;
+  m.caption = caption;
+  m.onClick = std::move(onClick);
+  m.items = std::move(items);
+  return m;
+}
+
+}  // namespace
+
+MainForm::MainForm() {
+  const int w = window.width, h = window.height;
+  const int buttonH = 25, margin = 8;
+  Image1.name = "Image1";
+  Image1.fill = false;
+  Image1.width = w;
+  Image1.height = h - buttonH - 2 * margin;
+  Image1.bounds = {0, 0, Image1.width, Image1.height};
+  ContinueButton.name = "ContinueButton";
+  ContinueButton.caption = "Continue";
+  ContinueButton.bounds = {(w - 90) / 2, Image1.height + margin, 90, buttonH};
+  Screen.name = "Screen";
+  Screen.visible = false;
+  Screen.width = 1024;
+  Screen.height = 768;
+  window.controls = {&Image1, &ContinueButton, &Screen};
+}
+
+SetDataPathForm::SetDataPathForm() {
+  window.fixedSize = true;
+  Edit1.name = "Edit1";
+  Edit1.bounds = {8, 10, 284, 21};
+  OKButton.name = "OKButton";
+  OKButton.caption = "OK";
+  OKButton.bounds = {112, 40, 75, 25};
+  window.controls = {&Edit1, &OKButton};
+}
+
+MoveflatApp::MoveflatApp(suite::Shell& shell)
+    : help(shell, suite::ProgramId::Moveflat, helpTexts()), shell_(shell) {
+  main.Image1.onPaint = [this] { drawTitle(); };
+  main.window.onShow = [this] { drawTitle(); };
+  main.ContinueButton.onClick = [this] { ContinueClick(); };
+  main.window.menu = {
+      item("Configure", nullptr, {item("Set Data Path", [this] { SetDataPath1Click(); })}),
+      item("File", nullptr, {item("Open", [this] { Open1Click(); })}),
+      item("Settings", [this] { Settings1Click(); }),
+      item("Display", [this] { Display1Click(); }),
+      item("T,V Picks", nullptr,
+           {item("Choose", [this] { Choose1Click(); }), item("Save", [this] { Save1Click(); })}),
+      item("Print Screen", nullptr,
+           {item("Print Setup", [this] { PrintSetup1Click(); }),
+            item("Print", [this] { Print1Click(); })}),
+      item("Help", nullptr,
+           {item("Quick Start", [this] { QuickStart1Click(); }),
+            item("Manual", [this] { Manual1Click(); }), item("About", [this] { About1Click(); })}),
+      item("Exit", [this] { Exit1Click(); }),
+  };
+  // Until "Continue" only the help and Exit are available.
+  for (suite::MenuItem& m : main.window.menu) m.enabled = m.caption == "Help" || m.caption == "Exit";
+  setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
+}
+
+std::vector<suite::Window*> MoveflatApp::windows() {
+  return {&main.window, &setDataPath.window, &help.manual(), &help.about(), help.quickStart()};
+}
+
+void MoveflatApp::drawTitle() {
+  if (!main.Image1.visible) return;
+  drawTitlePicture(shell_.canvas(main.Image1));
+}
+
+void MoveflatApp::ContinueClick() {
+  main.Image1.visible = false;
+  main.ContinueButton.visible = false;
+  main.Screen.visible = true;
+  main.window.maximized = true;
+  main.window.background = suite::colors::White;
+  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  amplitudeFactor = 1.0;
+  suite::Canvas& c = shell_.canvas(main.Screen);
+  c.brush.color = suite::colors::White;
+  c.fillRect(0, 0, main.Screen.width, main.Screen.height);
+}
+
+void MoveflatApp::SetDataPath1Click() {
+  // The first showing proposes the working folder; later ones show the
+  // folder in force.
+  if (!dataPathWindowShown || dataFolder.empty())
+    setDataPath.Edit1.text = suite::proposedDataPath();
+  else
+    setDataPath.Edit1.text = dataFolder;
+  dataPathWindowShown = true;
+  setDataPath.window.width = 300;
+  setDataPath.window.height = 75;
+  shell_.show(setDataPath.window);
+}
+
+void MoveflatApp::SetDataPathOKClick() {
+  // An empty text would make the root folder the data folder by accident.
+  if (setDataPath.Edit1.text.empty()) {
+    shell_.message("Please type the data folder");
+    return;
+  }
+  dataFolder = *suite::acceptDataPath(setDataPath.Edit1.text, 0).folder;
+  setDataPath.Edit1.text = dataFolder;
+  dataPathSet = true;
+  shell_.hide(setDataPath.window);
+}
+
+void MoveflatApp::Open1Click() {
+  if (!dataPathSet) {
+    shell_.message("Please set the data path via Configure");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::Settings1Click() {
+  if (!gatherLoaded) {
+    shell_.message("Please open a CMP gather file (.cmp) first");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::Display1Click() {
+  if (!velocityConfirmed) {
+    shell_.message("Please confirm stacking velocity first");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::Choose1Click() {
+  if (!rawOnScreen) {
+    shell_.message("Please Display the gather record first");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::Save1Click() {
+  picking = false;
+  if (pickCount == 0) {
+    shell_.message("Please pick reflection times first");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::PrintSetup1Click() {
+  shell_.message("Landscape mode recommended");
+  shell_.printerSetup();
+  printerSetUp = true;
+}
+
+void MoveflatApp::Print1Click() {
+  if (!printerSetUp) {
+    shell_.message("Please check printer setup first");
+    return;
+  }
+  if (!rawOnScreen || !correctedOnScreen || !stackOnScreen) {
+    shell_.message("Please draw screen picture first");
+    return;
+  }
+  shell_.message(kNotYet);
+}
+
+void MoveflatApp::QuickStart1Click() { help.showQuickStart(); }
+void MoveflatApp::Manual1Click() { help.showManual(); }
+void MoveflatApp::About1Click() { help.showAbout(); }
+void MoveflatApp::Exit1Click() { shell_.quit(); }
+
+}  // namespace moveflat
