@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -48,6 +49,8 @@ bool isRealField(const std::string& s) {
 }  // namespace
 
 TextReader TextReader::open(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw ioError(5);  // as access denied
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ioError(errno == EACCES || errno == EISDIR ? 5 : 2);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

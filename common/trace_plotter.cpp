@@ -61,10 +61,11 @@ TracePlotOptions moveflatPrinter() {
 
 namespace {
 
-// Keeps absurd amplitudes from overflowing the pixel arithmetic.
-int clampPixel(long long v) {
-  constexpr long long limit = 1 << 24;
-  return static_cast<int>(std::clamp(v, -limit, limit));
+// Keeps absurd amplitudes (and NaN) from overflowing the pixel arithmetic;
+// nothing that large is ever on a picture.
+double bounded(double v) {
+  constexpr double limit = 1 << 24;
+  return v != v ? 0.0 : std::clamp(v, -limit, limit);
 }
 
 }  // namespace
@@ -91,16 +92,16 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
   int prevX = zeroX, prevY = top;
   Point lobeStart{zeroX, top};
   for (int k = from; k <= to; ++k) {
-    const int y =
-        clampPixel(top + Round(static_cast<double>(k - base + options.rowShift) * pixelsPerSample));
+    const int y = static_cast<int>(
+        top + Round(bounded(static_cast<double>(k - base + options.rowShift) * pixelsPerSample)));
     const double v = samples[k];
     long long column = 0;
     switch (options.column) {
-      case TracePlotOptions::Column::OffsetTrunc: column = zeroX + Trunc(v * a); break;
-      case TracePlotOptions::Column::SumTrunc: column = Trunc(v * a + zeroX); break;
-      case TracePlotOptions::Column::SumRound: column = Round(v * a + zeroX); break;
+      case TracePlotOptions::Column::OffsetTrunc: column = zeroX + Trunc(bounded(v * a)); break;
+      case TracePlotOptions::Column::SumTrunc: column = Trunc(bounded(v * a + zeroX)); break;
+      case TracePlotOptions::Column::SumRound: column = Round(bounded(v * a + zeroX)); break;
     }
-    const int x = clampPixel(column);
+    const int x = static_cast<int>(column);
     canvas.lineTo(x, y);
 
     if (x > zeroX && prevX <= zeroX) {  // upward crossing: a lobe starts

@@ -181,13 +181,21 @@ TEST(TextReader, ReadLineCutsAndSkipsTheRest) {
   EXPECT_EQ(empty.readInt(), 2);
 }
 
-TEST(TextReader, MissingFileIsIoError2) {
-  try {
-    TextReader::open((tempDir() / "missing.sig").string());
-    FAIL();
-  } catch (const RunTimeError& e) {
-    EXPECT_STREQ(e.what(), "I/O error 2");
+TEST(TextReader, FilesThatCannotBeOpenedAreIoErrors) {
+  struct Case { std::string path; const char* error; };
+  for (const Case& c : {Case{(tempDir() / "missing.sig").string(), "I/O error 2"},
+                        Case{tempDir().string(), "I/O error 5"}}) {
+    try {
+      TextReader::open(c.path);
+      ADD_FAILURE() << c.path;
+    } catch (const RunTimeError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
   }
+  const auto path = tempDir() / "two.txt";
+  test_files::writeBytes(path, "1\r\n2");
+  auto r = TextReader::open(path.string());
+  EXPECT_EQ(r.readInt() + r.readInt(), 3);
 }
 
 TEST(FileStem, NameWithoutFolderAndExtension) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "platform/recording_canvas.h"
 
 namespace suite {
@@ -151,6 +154,19 @@ TEST(TracePlotter, LobesLongerThanTheOldBufferAreFilledInEveryVariant) {
 TEST(TracePlotter, RangeBeyondTheSamplesIsNeverRead) {
   const Plot p = plot({1, 2, 3}, -5, 100, 1, 1, moveflatScreen());
   EXPECT_EQ(p.lines.size(), 3u);
+}
+
+TEST(TracePlotter, AbsurdAmplitudesStayOnSaneCoordinates) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const TracePlotOptions& o : {plotwinScreen(), rayfanScreen(), moveflatScreen()}) {
+    const Plot p = plot({0, 3e38f, 0, -inf, nan, 0}, 0, 5, 1, 1e10, o);
+    for (const auto& l : p.lines) {
+      EXPECT_LE(std::abs(l.points[1].x), (1 << 24) + ZeroX);
+      EXPECT_LT(l.points[1].y, Top + 10);
+    }
+    EXPECT_EQ(p.polygons.size(), 1u);
+  }
 }
 
 }  // namespace
