@@ -1,0 +1,194 @@
+#include "rayfan/multiples.h"
+
+#include <cmath>
+
+#include "common/format.h"
+#include "common/text_reader.h"
+#include "platform/run_time_error.h"
+#include "rayfan/earth_model.h"
+
+namespace rayfan {
+
+RcSeriesFile readRcSeriesFile(const std::string& path) {
+  suite::TextReader in = suite::TextReader::open(path);
+  RcSeriesFile f;
+  in.readLine();
+  in.readInt();  // the interval, always 1 ms
+  f.reflectorCount = in.readInt();
+  if (f.reflectorCount < 0 || f.reflectorCount > MaxLayers) throw suite::rangeCheckError();
+  f.velocity.assign(f.reflectorCount + 1, 0.0f);
+  f.twtMs.assign(f.reflectorCount + 1, 0);
+  for (int i = 1; i <= f.reflectorCount; ++i) {
+    f.velocity[i] = static_cast<float>(in.readReal());
+    f.twtMs[i] = in.readInt();
+  }
+  in.skipLine();
+  f.sampleCount = in.readInt();
+  in.readInt();  // first-sample time, always 0
+  in.skipLine();
+  if (f.sampleCount < 0 || f.sampleCount > MaxRecursionSamples) throw suite::rangeCheckError();
+  f.samples.assign(f.sampleCount + 1, 0.0f);
+  for (int k = 0; k <= f.sampleCount; ++k) {
+    f.samples[k] = static_cast<float>(in.readReal());
+    in.skipLine();
+  }
+  return f;
+}
+
+std::vector<float> freeSurfaceResponse(const std::vector<float>& r) {
+  const int N = static_cast<int>(r.size()) - 1;
+  std::vector<float> A(N + 1, 0.0f), B(N + 2, 0.0f), C(N + 2, 0.0f);
+  if (N < 0) return A;
+  A[0] = r[0];
+  B[1] = 1;
+  for (int i = 1; i <= N; ++i) {
+    // Down through the stack: each interface transmits the downgoing wave
+    // with (1 - r) and the upgoing one with (1 + r), reflecting +r and -r.
+    float u = 0;
+    for (int j = i; j >= 1; --j) {
+      const float rj = r[j], bj = B[j];
+      C[j] = (1 - rj) * bj - rj * u;
+      u = rj * bj + (1 + rj) * u;
+    }
+    A[i] = u;
+    // Every downgoing wave moves one sample deeper; the free surface sends
+    // the recorded wave down again with -r[0].
+    for (int k = i; k >= 1; --k) B[k + 1] = C[k];
+    B[1] = -u * r[0];
+  }
+  A[0] = 0;
+  return A;
+}
+
+void writeMultipleRcFile(const std::string& path, const RcSeriesFile& rc,
+                         const std::vector<float>& response) {
+  suite::TextWriter out(path);
+  out.line("RC series with multiples.");
+  out.line(velocityTimeLine(rc.velocity, rc.twtMs));
+  out.line(suite::rightAligned(rc.sampleCount, 6) + " 0");
+  for (int k = 0; k <= rc.sampleCount; ++k)
+    out.line(suite::fixedField(response[k], 7, 4) + suite::rightAligned(k, 5));
+  out.close();
+}
+
+void computeMultipleRcSeries(const std::string& rcPath, const std::string& multiplePath) {
+  RcSeriesFile rc = readRcSeriesFile(rcPath);
+  writeMultipleRcFile(multiplePath, rc, freeSurfaceResponse(rc.samples));
+}
+
+MultipleBuild buildMultipleEvents(const RcSeriesFile& file, int bounces) {
+  MultipleBuild b;
+  const int N = file.sampleCount;
+  const int layers = std::min(file.reflectorCount, MaxMultipleLayers);
+  int t[MaxMultipleLayers + 1] = {};
+  int* n = b.bounceCounts;
+  for (int i = 1; i <= layers; ++i) {
+    t[i] = file.twtMs[i] - file.twtMs[i - 1];
+    int k = 1;
+    while (k <= bounces && static_cast<long long>(k) * t[i] <= N) ++k;
+    n[i] = k - 1;
+  }
+  long long product = 1;
+  for (int d = 1; d <= MaxMultipleLayers; ++d) {
+    product *= n[d];
+    b.total += product;
+  }
+
+  const auto& V = file.velocity;
+  auto amplitudeAt = [&](long long time) {
+    return time >= 0 && time <= N ? file.samples[time] : 0.0f;
+  };
+  auto add = [&](MultipleEvent e) {
+    if (++b.pathsBuilt > MaxPaths) {
+      b.tooMany = true;
+      return false;
+    }
+    b.paths.push_back(std::move(e));
+    return true;
+  };
+
+  for (int k1 = 1; k1 <= n[1]; ++k1) {
+    int time = k1 * t[1];
+    if (!add({time, amplitudeAt(time), V[1], std::to_string(k1) + "t1"})) return b;
+  }
+  for (int d = 2; d <= layers; ++d) {
+    bool empty = false;
+    for (int i = 1; i <= d; ++i) empty = empty || n[i] == 0;
+    if (empty) break;
+    std::vector<int> k(d + 1, 1);
+    for (;;) {
+      long long time = 0;
+      for (int i = 1; i <= d; ++i) time += static_cast<long long>(k[i]) * t[i];
+      if (time < N) {
+        double v2t = 0;
+        std::string label;
+        for (int i = 1; i <= d; ++i) {
+          v2t += double(V[i]) * V[i] * k[i] * t[i];
+          if (i > 1) label += ' ';
+          label += std::to_string(k[i]) + "t" + std::to_string(i);
+        }
+        // A path of zero time (layers thinner than a millisecond) takes the
+        // top layer's velocity instead of dividing by zero.
+        float vrms = time > 0 ? static_cast<float>(std::sqrt(v2t / double(time))) : V[1];
+        if (!add({static_cast<int>(time), amplitudeAt(time), vrms, std::move(label)})) return b;
+      }
+      int i = d;
+      while (i >= 1 && ++k[i] > n[i]) k[i--] = 1;
+      if (i < 1) break;
+    }
+  }
+
+  // The amplitudes carry 4 decimals, so "above 0.004" means 0.0041 or more.
+  for (const MultipleEvent& e : b.paths)
+    if (std::fabs(double(e.amplitude)) > 0.00405) b.selected.push_back(e);
+  return b;
+}
+
+std::vector<PathRow> multipleRows(const std::vector<MultipleEvent>& events,
+                                  const GatherGeometry& g) {
+  std::vector<PathRow> rows(events.size() + 1);
+  rows[0].times.assign(g.lastTrace + 1, 0.0f);
+  for (std::size_t e = 0; e < events.size(); ++e) {
+    PathRow& row = rows[e + 1];
+    row.t0 = static_cast<float>(events[e].timeMs / 1000.0);
+    row.amplitude = events[e].amplitude;
+    row.vrms = events[e].vrms;
+    row.label = events[e].label;
+    row.times.assign(g.lastTrace + 1, row.t0);
+    const double t0 = row.t0, v = row.vrms;
+    for (int k = 1; k <= g.lastTrace; ++k) {
+      double x = double(k) * g.interval;
+      row.times[k] = static_cast<float>(std::sqrt(t0 * t0 + x * x / (v * v)));
+    }
+  }
+  return rows;
+}
+
+std::string listingRow(const MultipleEvent& e, const std::vector<int>& twtMs) {
+  std::string digits = std::to_string(e.timeMs);
+  // Times of 1 to 4 digits end in the same column.
+  std::string row = std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits;
+  if (e.amplitude > 0) row += ' ';
+  row += "   " + suite::fixedSignificant(e.amplitude, 3, 6) + "   " +
+         suite::fixedSignificant(e.vrms, 0, 4);
+  bool primaryTime = false;
+  const int m = std::min(static_cast<int>(twtMs.size()) - 1, MaxMultipleLayers);
+  for (int i = 1; i <= m; ++i) primaryTime = primaryTime || e.timeMs == twtMs[i];
+  row += primaryTime ? " P  " : "    ";
+  return row + e.label;
+}
+
+std::vector<std::string> multipleListing(const std::vector<MultipleEvent>& events,
+                                         const std::vector<int>& twtMs,
+                                         const std::string& modelPath,
+                                         const std::string& gatherTitle) {
+  std::vector<std::string> lines = {"REFLECTION DATA", "", modelPath, gatherTitle,
+                                    "P = Primary reflection time", "",
+                                    "TWT(ms)  RC  Vrms(m/s) Interval Times"};
+  for (const MultipleEvent& e : events) lines.push_back(listingRow(e, twtMs));
+  lines.push_back("");
+  lines.push_back("END");
+  return lines;
+}
+
+}  // namespace rayfan

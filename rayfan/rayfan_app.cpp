@@ -1,0 +1,482 @@
+#include "rayfan/rayfan_app.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "common/data_path.h"
+#include "common/file_stem.h"
+#include "common/numbers.h"
+#include "common/random.h"
+#include "common/signal_file.h"
+#include "platform/run_time_error.h"
+#include "rayfan/gather_drawing.h"
+#include "rayfan/multiples.h"
+#include "rayfan/primaries.h"
+
+namespace rayfan {
+
+namespace {
+
+// The run time's conversions of typed values: leading blanks are allowed,
+// anything else that is not part of the number is an error.
+int strToInt(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::size_t j = i;
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+  std::size_t digits = j;
+  while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+  if (j == digits || j != text.size()) throw suite::invalidInteger(text);
+  errno = 0;
+  long long v = std::strtoll(text.c_str() + i, nullptr, 10);
+  if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX) throw suite::invalidInteger(text);
+  return static_cast<int>(v);
+}
+
+double strToFloat(const std::string& text) {
+  std::size_t b = text.find_first_not_of(' ');
+  std::size_t e = text.find_last_not_of(' ');
+  if (b == std::string::npos) throw suite::invalidFloat(text);
+  std::string core = text.substr(b, e - b + 1);
+  // Digits, one optional point and an optional exponent: no "inf", "nan", hex.
+  std::size_t i = 0;
+  if (i < core.size() && (core[i] == '+' || core[i] == '-')) ++i;
+  bool digits = false;
+  while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i, digits = true;
+  if (i < core.size() && core[i] == '.') {
+    ++i;
+    while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i, digits = true;
+  }
+  if (digits && i < core.size() && (core[i] == 'e' || core[i] == 'E')) {
+    ++i;
+    if (i < core.size() && (core[i] == '+' || core[i] == '-')) ++i;
+    std::size_t expStart = i;
+    while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i;
+    if (i == expStart) digits = false;
+  }
+  if (!digits || i != core.size()) throw suite::invalidFloat(text);
+  return std::strtod(core.c_str(), nullptr);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  Image1.name = "Image1";
+  Image1.bounds = {44, 4, 525, 455};
+  Image1.width = 525;
+  Image1.height = 455;
+  Image1.fill = false;
+  Button1.name = "Button1";
+  Button1.caption = "Continue";
+  Button1.bounds = {269, 468, 75, 25};
+  ProgressBar1.name = "ProgressBar1";
+  ProgressBar1.bounds = {50, 8, 420, 14};
+  ProgressBar1.visible = false;
+  Image2.name = "Image2";
+  Image2.width = 760;
+  Image2.height = 690;
+  Image2.visible = false;
+  window.controls = {&Image1, &Button1, &ProgressBar1, &Image2};
+}
+
+ParametersWindow::ParametersWindow() {
+  auto edit = [](suite::EditBox& e, const char* name, const char* label) {
+    e.name = name;
+    e.label = label;
+  };
+  edit(Edit1, "Edit1", "Number of traces (max. 41)");
+  edit(Edit2, "Edit2", "Geophone Interval (10 - 400 m)");
+  edit(Edit3, "Edit3", "Title");
+  edit(Edit4, "Edit4", "Noise (% of average RC: 5 - 400)");
+  edit(Edit5, "Edit5", "Intra-layer Bounces (max. 5)");
+  edit(Edit6, "Edit6", "Number muted");
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "MULTIPLES";
+  RadioGroup1.items = {"Off", "On"};
+  RadioGroup1.itemIndex = 0;
+  RadioGroup1.columns = 2;
+  Panel1.name = "Panel1";
+  Panel1.caption = "NEAR TRACE MUTE";
+  RadioButton1.name = "RadioButton1";
+  RadioButton1.caption = "No";
+  RadioButton1.checked = true;
+  RadioButton2.name = "RadioButton2";
+  RadioButton2.caption = "Yes";
+  Label1.name = "Label1";
+  Label1.caption = "(max. 15)";
+  Panel1.controls = {&RadioButton1, &RadioButton2, &Edit6, &Label1};
+  Button1.name = "Button1";
+  Button1.caption = "Check";
+  Button2.name = "Button2";
+  Button2.caption = "OK";
+  window.controls = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &RadioGroup1, &Panel1, &Button1,
+                     &Button2};
+}
+
+DataPathWindow::DataPathWindow() {
+  Edit1.name = "Edit1";
+  Button1.name = "Button1";
+  Button1.caption = "OK";
+  window.controls = {&Edit1, &Button1};
+}
+
+ListingWindow::ListingWindow(const std::string& className, const std::string& caption, int w,
+                             int h)
+    : window(className, caption, w, h) {
+  Memo1.name = "Memo1";
+  Memo1.font = suite::Font{"Courier New", 13};
+  window.controls = {&Memo1};
+}
+
+RayfanApp::RayfanApp(suite::Shell& shell, const suite::HelpTexts& texts)
+    : help(shell, suite::ProgramId::Rayfan, texts), shell_(shell) {
+  main.window.menu = buildMenu();
+  main.Button1.onClick = [this] { ContinueClick(); };
+  main.Image2.onPaint = [this] { FormPaint(); };
+  main.Image1.onPaint = [this] {
+    drawTitlePicture(shell_.canvas(main.Image1), main.Image1.width, main.Image1.height);
+  };
+
+  parameters.window.onShow = [this] { ParametersShow(); };
+  parameters.Button1.onClick = [this] { CheckButtonClick(); };
+  parameters.Button2.onClick = [this] { OKButtonClick(); };
+  // The two buttons of the panel exclude each other.
+  parameters.RadioButton1.onClick = [this] { parameters.RadioButton2.checked = false; };
+  parameters.RadioButton2.onClick = [this] { parameters.RadioButton1.checked = false; };
+
+  dataPath.window.onShow = [this] { DataPathShow(); };
+  dataPath.Button1.onClick = [this] { DataPathOKClick(); };
+
+  multiplesListing.Memo1.lines = {"END"};
+  drawTitlePicture(shell_.canvas(main.Image1), main.Image1.width, main.Image1.height);
+}
+
+std::vector<suite::Window*> RayfanApp::windows() {
+  std::vector<suite::Window*> w = {&main.window, &parameters.window, &dataPath.window,
+                                   &help.manual(), &help.about(), &multiplesListing.window};
+  if (help.quickStart()) w.push_back(help.quickStart());
+  w.push_back(&primariesListing.window);
+  return w;
+}
+
+std::vector<suite::MenuItem> RayfanApp::buildMenu() {
+  using suite::MenuItem;
+  auto item = [](std::string caption, std::function<void()> f) {
+    MenuItem m;
+    m.caption = std::move(caption);
+    m.onClick = std::move(f);
+    return m;
+  };
+  auto sub = [](std::string caption, std::vector<MenuItem> items) {
+    MenuItem m;
+    m.caption = std::move(caption);
+    m.items = std::move(items);
+    return m;
+  };
+  MenuItem configure = sub("Configure", {});
+  configure.items = {item("Data Path", [this] { DataPath1Click(); })};
+  MenuItem open = sub("Open", {});
+  open.items = {item("Earth Model", [this] { EarthModel1Click(); }),
+                item("Wavelet", [this] { Wavelet1Click(); })};
+  MenuItem file = sub("File", {});
+  file.items = {open};
+  MenuItem helpMenu = sub("Help", {});
+  helpMenu.items = {item("Quick Start", [this] { help.showQuickStart(); }),
+                    item("Manual", [this] { help.showManual(); }),
+                    item("About", [this] { help.showAbout(); })};
+  std::vector<MenuItem> menu = {configure,
+                                file,
+                                item("Parameters", [this] { Parameters1Click(); }),
+                                item("Display", [this] { Display1Click(); }),
+                                item("Print", [this] { Print1Click(); }),
+                                helpMenu,
+                                item("Exit", [this] { Exit1Click(); })};
+  // Until "Continue" only Help works.
+  for (MenuItem& m : menu) m.enabled = m.caption == "Help";
+  return menu;
+}
+
+void RayfanApp::ContinueClick() {
+  main.Image1.visible = false;
+  main.Button1.visible = false;
+  main.window.maximized = true;
+  main.window.background = suite::colors::White;
+  main.Image2.visible = true;
+  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  shell_.canvas(main.Image2);  // a fresh white page
+}
+
+void RayfanApp::DataPath1Click() {
+  shell_.show(dataPath.window);
+  dataPathSet = true;
+}
+
+void RayfanApp::DataPathShow() {
+  dataPath.Edit1.text = dataFolder.empty() ? suite::proposedDataPath() : dataFolder;
+}
+
+void RayfanApp::DataPathOKClick() {
+  suite::DataPathResult r = suite::acceptDataPath(dataPath.Edit1.text, 80);
+  if (!r.folder) {
+    shell_.message(r.message);
+    return;
+  }
+  dataFolder = *r.folder;
+  dataPath.Edit1.text = dataFolder;
+  shell_.hide(dataPath.window);
+}
+
+void RayfanApp::eraseGather() {
+  if (!gatherOnScreen) return;
+  drawShownGather(suite::colors::White);
+  gatherOnScreen = false;
+}
+
+void RayfanApp::drawShownGather(suite::Color colour) {
+  drawGather(shell_.canvas(main.Image2), shownGather, gatherPath, colour);
+}
+
+void RayfanApp::FormPaint() {
+  if (gatherOnScreen) drawShownGather(suite::colors::Black);
+}
+
+bool RayfanApp::loadModel(const std::string& path) {
+  eraseGather();
+  // The new model replaces the old one only when it is accepted, so a
+  // refused file leaves the previous model usable.
+  ModelLoad load = readEarthModelFile(path);
+  if (!load.model) {
+    shell_.message(load.refusal);
+    return false;
+  }
+  model = std::move(*load.model);
+  modelPath = path;
+  modelName = suite::FileStem(path);
+  writeRcFile(dataFolder + modelName + ".sig", *model);
+  primariesListing.Memo1.lines = modelReport(*model, modelPath, inForce.title);
+  shell_.show(primariesListing.window);
+  return true;
+}
+
+void RayfanApp::EarthModel1Click() {
+  if (!dataPathSet) {
+    shell_.message("Please set Data Path via Configure on the main menu");
+    return;
+  }
+  suite::FileDialog d;
+  d.title = "Open Earth Model";
+  d.initialDir = dataFolder;
+  d.defaultExt = "mod";
+  d.filter = "*.mod|*.mod|All Files|*.*";
+  std::optional<std::string> path = shell_.openDialog(d);
+  if (!path) return;
+  if (!loadModel(*path)) return;
+  computeMultipleRcSeries(dataFolder + modelName + ".sig", dataFolder + modelName + "M.sig");
+}
+
+void RayfanApp::Wavelet1Click() {
+  if (!model) {
+    shell_.message("Please open earth model first");
+    return;
+  }
+  suite::FileDialog d;
+  d.title = "Open Wavelet";
+  d.initialDir = dataFolder;
+  d.defaultExt = "sig";
+  d.filter = "*.sig|*.sig|All Files|*.*";
+  std::optional<std::string> path = shell_.openDialog(d);
+  if (!path) return;
+  suite::WaveletResult r = suite::readWavelet(*path, suite::rayfanWaveletRules(),
+                                              [this](const std::string& t) { shell_.message(t); });
+  if (!r.wavelet) {
+    shell_.message(r.refusal);
+    return;
+  }
+  // The alignment shifts the trace by the wavelet's start, which must not
+  // lie after time zero.
+  if (r.wavelet->firstSample > 0) {
+    shell_.message(
+        "The wavelet must start at or before time zero.  Please load another wavelet");
+    return;
+  }
+  wavelet = GatherWavelet{std::move(r.wavelet->samples), r.wavelet->firstSample};
+  waveletPath = *path;
+  waveletName = suite::FileStem(*path);
+}
+
+void RayfanApp::Parameters1Click() {
+  eraseGather();
+  if (!model || !wavelet) {
+    shell_.message("Please open both data files first");
+    return;
+  }
+  shell_.show(parameters.window);
+  parametersOpened = true;
+}
+
+void RayfanApp::ParametersShow() {
+  parameters.window.width = 320;
+  parameters.window.height = 363;
+  parameters.Edit1.text = "41";
+  parameters.Edit2.text = "60";
+  parameters.Edit3.text = model ? model->comment : "";
+  parameters.Edit4.text = "10";
+  parameters.Edit5.text = "5";
+  parameters.RadioButton1.checked = true;
+  parameters.RadioButton2.checked = false;
+  checkPassed = false;
+}
+
+void RayfanApp::CheckButtonClick() {
+  ParametersWindow& p = parameters;
+  GatherParameters next = inForce;
+  for (;;) {
+    bool failed = false;
+    auto repair = [&](suite::EditBox& box, const char* text, const char* value) {
+      shell_.message(text);
+      box.text = value;
+      failed = true;
+    };
+    next.traceCount = strToInt(p.Edit1.text);
+    if (next.traceCount > MaxTraces)
+      repair(p.Edit1, "Number of traces is set to the maximum of 41", "41");
+    else if (next.traceCount < 1)
+      repair(p.Edit1, "Number of traces is set to the minimum of 1", "1");
+    next.interval = strToInt(p.Edit2.text);
+    if (next.interval > 400)
+      repair(p.Edit2, "Trace Interval set to Maximum of 400 m", "400");
+    else if (next.interval < 10)
+      repair(p.Edit2, "Trace Interval set to Minimum of 10 m", "10");
+    next.title = p.Edit3.text.substr(0, 80);
+    next.noise = strToFloat(p.Edit4.text);
+    if (suite::Round(next.noise) > 800)
+      repair(p.Edit4, "Noise cannot exceed 800% of average RC", "800");
+    else if (suite::Round(next.noise) < 5)
+      repair(p.Edit4, "Noise has to be at least 5%", "5");
+    next.bounces = strToInt(p.Edit5.text);
+    if (next.bounces > MaxBounces)
+      repair(p.Edit5, "Recommended limit for intra-layer bounces is 5", "5");
+
+    if (!p.RadioButton2.checked) {
+      p.RadioButton1.checked = true;
+      p.Edit6.text.clear();
+      next.muted = 0;
+    } else if (!p.Edit6.text.empty()) {
+      p.RadioButton1.checked = false;
+      next.muted = strToInt(p.Edit6.text);
+      if (next.muted > 15) repair(p.Edit6, "Recommended limit for muted traces is 15", "15");
+    } else {
+      repair(p.Edit6, "Please insert the number of traces to mute: default is 6", "6");
+    }
+
+    if (p.RadioGroup1.itemIndex == 1 && model && model->reflectorCount > 7) {
+      shell_.message("Multiples cannot be modelled because Primaries exceed 7 in number");
+      p.RadioGroup1.itemIndex = 0;
+    }
+    if (!failed) break;
+  }
+  next.noiseOn = suite::Round(next.noise * 1000) > 0;
+  next.multiples = p.RadioGroup1.itemIndex == 1;
+  inForce = next;
+  shell_.message("Parameters OK");
+  checkPassed = true;
+}
+
+void RayfanApp::OKButtonClick() {
+  if (!checkPassed) {
+    shell_.message("Please check parameters first");
+    return;
+  }
+  shell_.hide(parameters.window);
+}
+
+void RayfanApp::Display1Click() {
+  if (!parametersOpened || !model || !wavelet) {
+    shell_.message("Please check Parameters first");
+    return;
+  }
+  main.window.caption = "RAYFAN  [" + modelPath + "]  [" + waveletPath + "]";
+  eraseGather();
+
+  const GatherGeometry geometry = inForce.geometry();
+  std::vector<MultipleEvent> events;
+  std::vector<int> primaryTimes;
+  int recordLength = 0;
+  if (inForce.multiples) {
+    RcSeriesFile series = readRcSeriesFile(dataFolder + modelName + "M.sig");
+    MultipleBuild build = buildMultipleEvents(series, inForce.bounces);
+    shell_.message("Total multiples = " + std::to_string(build.total));
+    if (build.tooMany) {
+      shell_.message("More than " + std::to_string(MaxPaths) +
+                     " ray paths: multiples cannot be modelled with " +
+                     std::to_string(inForce.bounces) +
+                     " intra-layer bounces.  Please choose fewer bounces in Parameters");
+      return;
+    }
+    events = std::move(build.selected);
+    shell_.message("Primaries and Selected Multiples (RC>0.004) = " +
+                   std::to_string(events.size()));
+    multiplesListing.Memo1.lines =
+        multipleListing(events, series.twtMs, modelPath, inForce.title);
+    shell_.show(multiplesListing.window);
+    recordLength = series.sampleCount;
+  } else {
+    if (!loadModel(modelPath)) return;
+    recordLength = model->recordLength;
+  }
+
+  const std::string stem = dataFolder + modelName + (inForce.multiples ? "M" : "");
+  GatherOutput files{stem + ".cmp", stem + ".sgy", modelName, waveletPath};
+  shell_.message("CMP gather saved in " + files.segyPath + " and " + files.gatherPath);
+
+  std::vector<PathRow> rows =
+      inForce.multiples
+          ? multipleRows(events, geometry)
+          : primaryEvents(*model, geometry, [this](const std::string& t) { shell_.message(t); });
+
+  suite::UniformRandom random =
+      noiseSeed ? suite::UniformRandom(*noiseSeed) : suite::UniformRandom::fromClock();
+  main.ProgressBar1.min = 0;
+  main.ProgressBar1.max = inForce.traceCount;
+  main.ProgressBar1.position = 0;
+  main.ProgressBar1.visible = true;
+  shell_.update();
+  struct HideProgress {
+    suite::ProgressBar& bar;
+    ~HideProgress() { bar.visible = false; }
+  } hideProgress{main.ProgressBar1};
+  writeGather(files, inForce, rows, recordLength, model->averageRc, *wavelet, random,
+              [this](int k) {
+                main.ProgressBar1.position = k + 1;
+                shell_.update();
+              });
+
+  shownGather = readGatherFile(files.gatherPath);
+  gatherPath = files.gatherPath;
+  drawShownGather(suite::colors::Black);
+  gatherOnScreen = true;
+  shell_.show(inForce.multiples ? multiplesListing.window : primariesListing.window);
+}
+
+void RayfanApp::Print1Click() {
+  shell_.message("Press 'Print Screen' to send the screen image to the clipboard");
+  shell_.message(
+      "Then paste it into any graphics application, for example Windows Paint and print from "
+      "there");
+}
+
+void RayfanApp::Exit1Click() { shell_.quit(); }
+
+}  // namespace rayfan
+
+namespace rayfan_help {
+std::string embeddedText(const std::string& name);
+}
+
+namespace rayfan {
+
+suite::HelpTexts rayfanHelpTexts() {
+  return {rayfan_help::embeddedText("manual.txt"), rayfan_help::embeddedText("quickstart.txt")};
+}
+
+}  // namespace rayfan
