@@ -152,8 +152,19 @@ std::vector<std::uint8_t> segyTraceHeader(const SuiteSegyHeader& h, int traceNum
   return b;
 }
 
+namespace {
+// The interval and the sample count live in signed 16-bit fields; a value
+// that does not fit would be read back as another number.
+const SuiteSegyHeader& fitting(const SuiteSegyHeader& h) {
+  if (h.sampleIntervalUs < 0 || h.sampleIntervalUs > 32767 || h.samplesPerTrace < 0 ||
+      h.samplesPerTrace > 32767)
+    throw rangeCheckError();
+  return h;
+}
+}  // namespace
+
 SuiteSegyWriter::SuiteSegyWriter(const std::string& path, const SuiteSegyHeader& header)
-    : header_(header), f_(create(path)) {
+    : header_(fitting(header)), f_(create(path)) {
   const auto text = segyTextHeader(header_);
   const auto binary = segyBinaryHeader(header_);
   writeBytes(f_, text.data(), text.size());

@@ -54,7 +54,9 @@ std::vector<std::uint8_t> segyBinaryHeader(const SuiteSegyHeader& h);  // 400 by
 std::vector<std::uint8_t> segyTraceHeader(const SuiteSegyHeader& h, int traceNumber);  // 240
 
 // Writes a file trace by trace, so a long synthesis can write as it goes.
-// Creating or writing the file throws the run time's ioError.
+// Creating or writing the file throws the run time's ioError; an interval or
+// sample count beyond the 16-bit fields (over 32767) throws "Range check
+// error" before the file is created.
 class SuiteSegyWriter {
  public:
   SuiteSegyWriter(const std::string& path, const SuiteSegyHeader& header);

@@ -146,6 +146,22 @@ TEST(SuiteSegy, CreatingInAMissingFolderIsAnIoError) {
   }
 }
 
+TEST(SuiteSegy, ValuesBeyondTheSixteenBitFieldsAreRefusedBeforeWriting) {
+  const auto path = tempDir() / "wide.sgy";
+  for (const SuiteSegyHeader& h : {logtieHeader("SS", 40, 10), logtieHeader("SS", 2, 40000)}) {
+    std::filesystem::remove(path);
+    try {
+      writeSuiteSegy(path.string(), h, {});
+      ADD_FAILURE() << h.sampleIntervalUs << " " << h.samplesPerTrace;
+    } catch (const RunTimeError& e) {
+      EXPECT_STREQ(e.what(), "Range check error");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  const Bytes f = written(logtieHeader("SS", 32, 1), {{0}});
+  EXPECT_EQ(f.i16(3217), 32000);
+}
+
 TEST(SegyCopy, KeepsHeadersVerbatimAndReplacesSamples) {
   const auto src = tempDir() / "gather.sgy";
   std::vector<std::vector<float>> traces(4, std::vector<float>(601, 2.0f));
