@@ -91,7 +91,7 @@ std::string shortest(double x) {
   if (!std::isfinite(x)) return nonFinite(x);
   if (x == 0) return "0";
   Decimal d = decimalDigits(x, 15);
-  if (d.exp > 14 || d.exp < -5) return shortScientific(x, 15);
+  if (d.exp > 14 || d.exp < -4) return shortScientific(x, 15);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   std::string s = x < 0 ? "-" : "";
   if (d.exp >= 0) {

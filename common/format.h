@@ -21,8 +21,8 @@ std::string fixed(double x, int decimals);
 std::string fixedSignificant(double x, int decimals, int significant);
 
 // The shortest decimal form with up to 15 significant digits and no trailing
-// zeros: 30 -> "30", 0.5 -> "0.5", 12.25 -> "12.25", -1e-6 -> "-1E-6",
-// 1e20 -> "1E20". Scientific form below 0.00001 and above 15 integer digits.
+// zeros: 30 -> "30", 0.5 -> "0.5", 12.25 -> "12.25", -1e-5 -> "-1E-5",
+// 1e20 -> "1E20". Scientific form below 0.0001 and above 15 integer digits.
 std::string shortest(double x);
 
 // Right-aligned in a field of `width` characters; a longer text is kept whole.
