@@ -57,7 +57,7 @@ GeocastApp::GeocastApp(suite::Shell& shell)
            {item("Create", [this] { CreateModel1Click(); }),
             item("Open", [this] { OpenModel1Click(); })}),
       item("Seismic section", nullptr,
-           {item("Parameters", nullptr,
+           {item("Parameters", [this] { Parameters1Click(); },
                  {item("New", [this] { New1Click(); }),
                   item("Last Used", [this] { LastUsed1Click(); })}),
             item("Wavelet", [this] { Wavelet1Click(); }),
@@ -118,22 +118,25 @@ void GeocastApp::OpenModel1Click() {
   shell_.message(kNotYet);
 }
 
-bool GeocastApp::parametersMenuOpened() {
-  // A model just digitised would be read back here before synthesis.
-  if (!modelCreated && !modelOpened) {
-    shell_.message(kNoModel);
-    return false;
-  }
-  return true;
+void GeocastApp::Parameters1Click() {
+  // Opening the submenu is where a model just digitised is read back
+  // before synthesis (with the model files).
+  if (!modelCreated && !modelOpened) shell_.message(kNoModel);
 }
 
 void GeocastApp::New1Click() {
-  if (!parametersMenuOpened()) return;
+  if (!modelCreated && !modelOpened) {
+    shell_.message(kNoModel);
+    return;
+  }
   shell_.message(kNotYet);
 }
 
 void GeocastApp::LastUsed1Click() {
-  if (!parametersMenuOpened()) return;
+  if (!modelCreated && !modelOpened) {
+    shell_.message(kNoModel);
+    return;
+  }
   shell_.message(kNotYet);
 }
 

@@ -36,6 +36,8 @@ class GeocastApp : public suite::App {
   void SetDataPath1Click();
   void CreateModel1Click();
   void OpenModel1Click();
+  // Opening the Parameters submenu acts before New or Last Used is chosen.
+  void Parameters1Click();
   void New1Click();
   void LastUsed1Click();
   void Wavelet1Click();
@@ -66,9 +68,6 @@ class GeocastApp : public suite::App {
   int screenHeight = 768;
 
  private:
-  // What opening the Parameters submenu does before New and Last Used;
-  // false when no model is there to take parameters.
-  bool parametersMenuOpened();
   suite::Shell& shell_;
 };
 

@@ -58,6 +58,7 @@ TEST_F(GeocastShell, EachStepRefusesUntilTheOneBeforeIsDone) {
              "EITHER Model not created/opened OR parameters not set OR wavelet not loaded."},
         Case{{"Geological model", "Create"}, "Please set a data path via Configure"},
         Case{{"Geological model", "Open"}, "Please set a data path via Configure"},
+        Case{{"Seismic section", "Parameters"}, "Please Create or Open a Geological Model first"},
         Case{{"Seismic section", "Parameters", "New"}, "Please Create or Open a Geological Model first"},
         Case{{"Seismic section", "Parameters", "Last Used"},
              "Please Create or Open a Geological Model first"},
@@ -68,6 +69,8 @@ TEST_F(GeocastShell, EachStepRefusesUntilTheOneBeforeIsDone) {
 
 TEST_F(GeocastShell, CreateNeedsAllThreeConditions) {
   app.modelOpened = true;
+  ASSERT_TRUE(choose({"Seismic section", "Parameters"}));
+  EXPECT_TRUE(shell.messages.empty()) << "with a model the submenu opens quietly";
   app.parametersSet = true;
   EXPECT_EQ(messageOf({"Seismic section", "Create"}),
             "EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
