@@ -1,1 +1,307 @@
+#include "plotwin/plotwin_app.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/fake_shell.h"
+#include "test_files.h"
+
+namespace plotwin {
+namespace {
+
+using suite::FakeShell;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class App : public plotwin::testing::ScratchFolder {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    app = std::make_unique<PlotwinApp>(shell);
+  }
+  bool choose(std::vector<std::string> path) { return shell.choose(app->form1.window, path); }
+  bool chooseDrawing(std::vector<std::string> path) {
+    return shell.choose(app->form4.window, path);
+  }
+  // Data path, settings and the open dialog answered with `file`.
+  void openFile(const std::string& file) {
+    if (app->dataFolder.empty()) {
+      choose({"Configure", "Data Path"});
+      app->form2.Edit1.text = folder();
+      shell.click(app->form2.Button1);
+      choose({"Configure", "Settings"});
+      shell.click(app->form10.Button1);
+    }
+    shell.openAnswers.push_back(file);
+    shell.messages.clear();
+    choose({"File", "Open"});
+  }
+  void check() {
+    shell.messages.clear();
+    shell.click(app->form5.CheckButton);
+  }
+  void draw() {
+    shell.messages.clear();
+    chooseDrawing({"Draw"});
+  }
+  suite::RecordingCanvas& picture() { return shell.recording(app->form4.Image1); }
+
+  FakeShell shell;
+  std::unique_ptr<PlotwinApp> app;
+};
+
+TEST_F(App, WindowsMenusAndStartState) {
+  std::vector<std::string> captions;
+  for (suite::Window* w : app->windows()) captions.push_back(w->caption);
+  EXPECT_THAT(captions, ElementsAre("PLOTWIN", "Set Data Path", "SEG-Y FILE HEADER", " SECTION ",
+                                    "Display settings", "Manual", "About PLOTWIN",
+                                    "DISPLAY SETTINGS", "Quick Start"));
+  EXPECT_TRUE(app->form1.window.visible);
+  EXPECT_EQ(app->form1.window.width, 565);
+  EXPECT_EQ(app->form1.window.height, 414);
+  EXPECT_FALSE(app->form1.window.item({"Edit", "Mute"}).enabled);
+  EXPECT_FALSE(choose({"Edit", "Mute"}));
+  // The drawing window's picture: 2 x screen width by 1.5 x screen height.
+  EXPECT_EQ(app->form4.Image1.width, 2048);
+  EXPECT_EQ(app->form4.Image1.height, 1152);
+}
+
+TEST_F(App, CommandFlowRefusals) {
+  choose({"File", "Open"});
+  EXPECT_EQ(shell.lastMessage(), "Please check Settings under Configure");
+  EXPECT_TRUE(shell.openDialogs.empty());
+  choose({"Configure", "Settings"});
+  EXPECT_EQ(shell.lastMessage(), "Please set a data FilePath via Configure");
+  EXPECT_FALSE(app->form10.window.visible);
+  // Settings were used, so Open now works; its dialog starts in no folder.
+  choose({"File", "Open"});
+  ASSERT_EQ(shell.openDialogs.size(), 1u);
+  EXPECT_EQ(shell.openDialogs[0].initialDir, "");
+  EXPECT_EQ(shell.openDialogs[0].filter, "*.sgy|*.sgy|*.dat|*.dat");
+  EXPECT_EQ(shell.openDialogs[0].defaultExt, "sgy");
+
+  choose({"Display"});
+  EXPECT_TRUE(app->form4.window.visible);
+  chooseDrawing({"Display Settings"});
+  EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
+  chooseDrawing({"Draw"});
+  EXPECT_EQ(shell.lastMessage(), "Please check Display Settings first");
+  chooseDrawing({"Go Back"});
+  EXPECT_FALSE(app->form4.window.visible);
+}
+
+TEST_F(App, DataPathWindow) {
+  choose({"Configure", "Data Path"});
+  EXPECT_TRUE(app->form2.window.visible);
+  EXPECT_EQ(app->form2.Edit1.text.back(), '/');  // the working folder first
+  app->form2.Edit1.text = "/home/student/data";
+  shell.click(app->form2.Button1);
+  EXPECT_EQ(app->dataFolder, "/home/student/data/");
+  EXPECT_FALSE(app->form2.window.visible);
+  choose({"Configure", "Data Path"});
+  EXPECT_EQ(app->form2.Edit1.text, "/home/student/data/");
+  app->form2.Edit1.text = "/srv/data/";
+  shell.click(app->form2.Button1);
+  EXPECT_EQ(app->dataFolder, "/srv/data/");
+  // 80 characters with no room for the separator: refused, nothing stored.
+  choose({"Configure", "Data Path"});
+  app->form2.Edit1.text = "/" + std::string(79, 'd');
+  shell.click(app->form2.Button1);
+  EXPECT_EQ(app->dataFolder, "/srv/data/");
+  EXPECT_TRUE(app->form2.window.visible);
+}
+
+TEST_F(App, OpeningAGatherEnablesMuteForGood) {
+  suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
+                        std::vector<std::vector<float>>(30));
+  openFile(path("g1.sgy"));
+  EXPECT_THAT(shell.messages, ElementsAre("Reading ASCII header", "...... is a CMP gather",
+                                          "bsize = " + std::to_string(3600 + 30 * 2644)));
+  EXPECT_TRUE(app->form3.window.visible);
+  EXPECT_EQ(app->form3.Memo1.lines[46], "   SEG-Y file name = g1");
+  EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
+  choose({"Edit", "Mute"});
+  EXPECT_EQ(shell.lastMessage(), "Please draw the picture first via Display");
+  openFile(suiteFile("plain.sgy", 12));
+  EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
+}
+
+TEST_F(App, SettingsDefaultsPerKind) {
+  suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
+                        std::vector<std::vector<float>>(30));
+  openFile(path("g1.sgy"));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  TForm5& f = app->form5;
+  EXPECT_TRUE(f.window.visible);
+  EXPECT_EQ(f.Edit1.text, "4");
+  EXPECT_FALSE(f.Edit2.enabled);
+  EXPECT_EQ(f.style.itemIndex, 0);
+  EXPECT_EQ(f.polarity.itemIndex, 0);
+  EXPECT_EQ(f.Edit5.text, "500");
+  check();
+  EXPECT_THAT(shell.messages, ElementsAre("Only 30 traces are available to show",
+                                          "Display Settings are OK"));
+  EXPECT_FALSE(f.window.visible);
+  // Shown again: the current values, not the defaults.
+  chooseDrawing({"Display Settings"});
+  EXPECT_EQ(f.Edit1.text, "4");
+  EXPECT_EQ(f.Edit5.text, "30");
+
+  // A velocity spectrum that is not a raw stack: Red-Blue and Reversed.
+  suite::SuiteSegyHeader h;
+  h.lines = {"C01 VELOCITY SPECTRUM", "C02 Stack", "C03 1500    4000", "C04", "C05"};
+  h.sampleIntervalUs = 4000;
+  h.samplesPerTrace = 50;
+  suite::writeSuiteSegy(path("v.sgy"), h, std::vector<std::vector<float>>(20));
+  openFile(path("v.sgy"));
+  chooseDrawing({"Display Settings"});
+  EXPECT_EQ(f.style.itemIndex, 1);
+  EXPECT_EQ(f.polarity.itemIndex, 1);
+  EXPECT_EQ(f.Edit1.text, "1");
+
+  // Variable settings: everything enabled, first items selected.
+  app->dataFolder = folder();
+  choose({"Configure", "Settings"});
+  app->form10.RadioGroup1.itemIndex = 1;
+  shell.click(app->form10.Button1);
+  EXPECT_FALSE(app->settings.defaultSettings);
+  chooseDrawing({"Display Settings"});
+  EXPECT_TRUE(f.Edit2.enabled);
+  EXPECT_EQ(f.style.itemIndex, 0);
+  EXPECT_EQ(f.polarity.itemIndex, 0);
+}
+
+TEST_F(App, DrawingASectionAtFactorsOne) {
+  openFile(suiteFile("s.sgy", 40, 100));
+  choose({"Display"});
+  EXPECT_EQ(app->form4.window.caption, " SECTION s");
+  chooseDrawing({"Display Settings"});
+  app->form5.Edit5.text = "40";
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Reading PC data"));
+  EXPECT_TRUE(app->pictureDrawn);
+  EXPECT_TRUE(picture().hasText("SEISMIC SECTION"));
+  SectionGeometry g = sectionGeometry(app->segy, app->settings);
+  EXPECT_EQ(g.pixelsPerSample, 2);
+  EXPECT_EQ(g.traceSpacing, 2);
+  EXPECT_EQ(app->form4.ProgressBar1.position, 8);  // one step every fifth trace
+  // Drawing again reloads nothing.
+  draw();
+  EXPECT_TRUE(shell.messages.empty());
+}
+
+TEST_F(App, PolarityIsNegatedOnceAndRestored) {
+  openFile(suiteFile("p.sgy", 12, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  app->form5.polarity.itemIndex = 1;
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Reading PC data", "Changing polarity to Reversed"));
+  EXPECT_EQ(app->store->at(1, 1), -1000);
+  EXPECT_TRUE(picture().hasText("Polarity: reversed"));
+  draw();
+  EXPECT_TRUE(shell.messages.empty());
+  EXPECT_EQ(app->store->at(1, 1), -1000);
+
+  chooseDrawing({"Display Settings"});
+  app->form5.polarity.itemIndex = 0;
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Changing polarity to Normal"));
+  EXPECT_EQ(app->store->at(1, 1), 1000);
+  EXPECT_TRUE(picture().hasText("Polarity: normal"));
+}
+
+TEST_F(App, AgcChangesReloadAndGiveWholeNumbers) {
+  // Samples with fractions, so that the rounding shows.
+  suite::SuiteSegyHeader h;
+  h.lines = {"C01", "C02", "C03", "C04", "C05"};
+  h.sampleIntervalUs = 4000;
+  h.samplesPerTrace = 100;
+  std::vector<std::vector<float>> data(20, std::vector<float>(100));
+  for (int t = 0; t < 20; ++t)
+    for (int k = 0; k < 100; ++k) data[t][k] = static_cast<float>(std::sin(k * 0.3) * 10.3 + t);
+  suite::writeSuiteSegy(path("a.sgy"), h, data);
+  openFile(path("a.sgy"));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  check();
+  draw();
+  EXPECT_EQ(app->store->at(3, 7), data[2][6]);  // 0 %: untouched
+
+  chooseDrawing({"Display Settings"});
+  app->form5.Edit6.text = "100";
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Reading PC data"));
+  for (int k = 1; k <= 100; ++k)
+    ASSERT_EQ(app->store->at(3, k), std::nearbyint(app->store->at(3, k))) << k;
+  // Interior sample: 2 x mean |reference| x x / (mean |x| over 15 samples).
+  double refMean = 0;
+  for (float v : data[15]) refMean += std::fabs(v);
+  refMean /= 100;
+  double sum = 0;
+  for (int j = 40 - 7; j <= 40 + 7; ++j) sum += std::fabs(data[2][j - 1]);
+  EXPECT_EQ(app->store->at(3, 40), std::nearbyint(data[2][39] * 2 * refMean / (sum / 15)));
+}
+
+TEST_F(App, CheckErrorsLeaveDrawRefused) {
+  openFile(suiteFile("c.sgy", 12, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  app->form5.Edit3.text = "wide";
+  check();
+  EXPECT_THAT(shell.errors, ElementsAre("'wide' is not a valid floating point value"));
+  EXPECT_TRUE(app->form5.window.visible);
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Please check Display Settings first"));
+}
+
+TEST_F(App, OneTraceIsSavedAsASignalFile) {
+  openFile(suiteFile("one.sgy", 1, 8));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  check();
+  draw();
+  EXPECT_THAT(shell.messages,
+              ElementsAre("Reading PC data",
+                          "One trace has been saved to file onetrace.sig in the data directory"));
+  std::ifstream in(path("onetrace.sig"));
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "One trace saved from PLOTWIN\r");
+}
+
+TEST_F(App, RefusedFileLeavesNothingOpen) {
+  openFile(suiteFile("ok.sgy", 12, 20));
+  std::filesystem::resize_file(suiteFile("bad.sgy", 12, 20), 3600 + 12 * 320 - 5);
+  openFile(path("bad.sgy"));
+  EXPECT_THAT(shell.lastMessage(), HasSubstr("not a whole number of traces"));
+  EXPECT_FALSE(app->fileOpen);
+  chooseDrawing({"Display Settings"});
+  EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
+  // A missing file: the run time's error, and the program goes on.
+  openFile(path("gone.sgy"));
+  EXPECT_THAT(shell.errors, ElementsAre("I/O error 2"));
+  EXPECT_FALSE(shell.quitCalled);
+}
+
+TEST_F(App, HelpAndExit) {
+  choose({"Help", "About"});
+  EXPECT_TRUE(app->help.about().visible);
+  choose({"Help", "Manual"});
+  EXPECT_TRUE(app->help.manual().visible);
+  choose({"Help", "Quick Start"});
+  EXPECT_TRUE(app->help.quickStart()->visible);
+  choose({"Exit"});
+  EXPECT_TRUE(shell.quitCalled);
+}
+
+}  // namespace
+}  // namespace plotwin
