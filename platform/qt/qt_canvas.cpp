@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace suite::qt {
 
@@ -75,6 +76,29 @@ void QtCanvas::lineTo(int x, int y) {
   Point from = penPos_;
   penPos_ = {x, y};
   if (from == Point{x, y}) return;
+  int dx = std::abs(x - from.x), dy = std::abs(y - from.y);
+  if (image_ && pen.width <= 1 && std::max(dx, dy) <= 1 << 20) {
+    // Thin lines on a bitmap are stepped here so that the start pixel is
+    // always drawn and the end pixel never, whichever way the line runs.
+    flush();
+    const QRgb c = 0xFF000000u | pen.color;
+    int sx = x > from.x ? 1 : -1, sy = y > from.y ? 1 : -1;
+    int px = from.x, py = from.y, err = dx - dy;
+    for (int n = std::max(dx, dy); n > 0; --n) {
+      if (px >= 0 && py >= 0 && px < width_ && py < height_)
+        reinterpret_cast<QRgb*>(image_->scanLine(py))[px] = c;
+      int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        px += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        py += sy;
+      }
+    }
+    return;
+  }
   usePen();
   painter().drawLine(from.x, from.y, x, y);
 }

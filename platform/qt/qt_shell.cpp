@@ -400,7 +400,7 @@ void QtShell::buildControls(WindowBinding& b) {
               btn->setAutoDefault(false);
               QObject::connect(btn, &QPushButton::clicked, [this, c] {
                 event([c] {
-                  if (c->onClick) c->onClick();
+                  if (auto h = c->onClick) h();
                 });
               });
               v.widget = btn;
@@ -408,7 +408,7 @@ void QtShell::buildControls(WindowBinding& b) {
               auto* box = new QCheckBox(parent);
               QObject::connect(box, &QCheckBox::clicked, [this, c] {
                 event([c] {
-                  if (c->onClick) c->onClick();
+                  if (auto h = c->onClick) h();
                 });
               });
               v.widget = box;
@@ -420,7 +420,7 @@ void QtShell::buildControls(WindowBinding& b) {
               v.group = new QButtonGroup(g);
               QObject::connect(v.group, &QButtonGroup::idClicked, [this, c](int) {
                 event([c] {
-                  if (c->onClick) c->onClick();
+                  if (auto h = c->onClick) h();
                 });
               });
               v.widget = g;
@@ -428,7 +428,7 @@ void QtShell::buildControls(WindowBinding& b) {
               auto* r = new QRadioButton(parent);
               QObject::connect(r, &QRadioButton::clicked, [this, c] {
                 event([c] {
-                  if (c->onClick) c->onClick();
+                  if (auto h = c->onClick) h();
                 });
               });
               v.widget = r;

@@ -23,7 +23,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg)
   // The offscreen platform warns about window features it lacks; the
   // transcript is on stdout, so keep stderr for real problems only.
   if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (msg.contains("propagateSizeHints") || msg.contains("This plugin does not support")) return;
+  if (msg.contains("propagateSizeHints") || msg.contains("This plugin does not support") ||
+      msg.contains("XDG_RUNTIME_DIR"))
+    return;
   std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
 }
 

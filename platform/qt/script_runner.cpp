@@ -20,6 +20,11 @@ std::string joinPath(const std::vector<std::string>& path) {
   return s;
 }
 
+// Menu captions match as written or without their accelerator marks.
+bool sameCaption(const std::string& caption, const std::string& wanted) {
+  return caption == wanted || plainCaption(caption) == plainCaption(wanted);
+}
+
 template <class T>
 bool is(const ControlRef& c) {
   return std::holds_alternative<T*>(c);
@@ -89,7 +94,7 @@ class Runner {
     for (size_t depth = 0; depth < path.size(); ++depth) {
       MenuItem* item = nullptr;
       for (MenuItem& m : *level)
-        if (m.caption == path[depth] || plainCaption(m.caption) == path[depth]) {
+        if (sameCaption(m.caption, path[depth])) {
           item = &m;
           break;
         }
@@ -112,7 +117,7 @@ class Runner {
         for (size_t k = 0; k <= depth; ++k) {
           MenuItem* again = nullptr;
           for (MenuItem& m : *level)
-            if (m.caption == path[k] || plainCaption(m.caption) == path[k]) again = &m;
+            if (sameCaption(m.caption, path[k])) again = &m;
           if (!again) fail("menu item '" + joinPath(sofar) + "' disappeared");
           level = &again->items;
         }

@@ -1,6 +1,7 @@
 // A small program that exercises every kind of window, control, dialog and
 // print job of the Qt layer; the scenario tests drive it by scripts.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/qt/run.h"
@@ -93,7 +94,10 @@ class TestApp : public App {
          {{"Draw", true, true, [this] { draw(); }, {}},
           {"Settings", true, true, [this] { shell_.show(settings_.window); }, {}}}},
         {"Help", true, true, {}, {{"Notes", true, true, [this] { shell_.show(notes_.window); }, {}},
-                                 {"Fail", true, true, [] { throw invalidInteger("abc"); }, {}}}},
+                                 {"Fail", true, true, [] { throw invalidInteger("abc"); }, {}},
+                                 {"Crash", true, true, [] { throw std::out_of_range("index 7 out of range"); }, {}},
+                                 {"Size", true, true, [this] { reportSize(); }, {}},
+                                 {"Hidden", true, false, [this] { shell_.message("hidden item chosen"); }, {}}}},
     };
     main_.continueButton.onClick = [this] {
       main_.window.item({"Display"}).enabled = true;
@@ -128,6 +132,12 @@ class TestApp : public App {
     c.brush.clear = true;
     c.textOut(20, 120, "Test Bench " + std::to_string(++draws_));
     c.setPixel(299, 199, colors::Green);
+  }
+  void reportSize() {
+    shell_.message("main " + std::to_string(main_.window.width) + " x " + std::to_string(main_.window.height) +
+                   ", screen " + std::to_string(shell_.screenWidth()) + " x " + std::to_string(shell_.screenHeight()));
+    main_.window.width = 640;
+    main_.window.height = 400;
   }
   void open() {
     auto path = shell_.openDialog({"Open a file", "", "sgy", "*.sgy|*.sgy|*.dat|*.dat", ""});

@@ -1,0 +1,162 @@
+// Pixel rules of the picture canvas: the drawings' tests count on them.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/qt/qt_canvas.h"
+
+using namespace suite;
+using namespace suite::qt;
+
+namespace {
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QGuiApplication::instance()) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      static int argc = 1;
+      static char name[] = "canvas_test";
+      static char* argv[] = {name, nullptr};
+      static QGuiApplication app(argc, argv);
+    }
+  }
+  QtCanvasTest() : image(40, 30, QImage::Format_RGB32), canvas(image) { image.fill(Qt::white); }
+  Color at(int x, int y) {
+    canvas.flush();
+    return image.pixel(x, y) & 0xFFFFFF;
+  }
+  // The pixels of one colour as a set of points.
+  std::vector<Point> pixelsOf(Color c) {
+    canvas.flush();
+    std::vector<Point> out;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == c) out.push_back({x, y});
+    return out;
+  }
+  QImage image;
+  QtCanvas canvas;
+};
+
+TEST_F(QtCanvasTest, LinesLeaveOutTheirEndPixel) {
+  struct Case {
+    Point from, to;
+    size_t count;
+  } cases[] = {
+      {{2, 5}, {12, 5}, 10},   // horizontal
+      {{12, 8}, {2, 8}, 10},   // right to left
+      {{4, 2}, {4, 22}, 20},   // vertical
+      {{0, 0}, {10, 10}, 10},  // diagonal
+      {{5, 5}, {5, 5}, 0},     // nothing
+  };
+  for (const Case& c : cases) {
+    image.fill(Qt::white);
+    canvas.pen = {colors::Red, 1};
+    canvas.moveTo(c.from.x, c.from.y);
+    canvas.lineTo(c.to.x, c.to.y);
+    std::vector<Point> red = pixelsOf(colors::Red);
+    EXPECT_EQ(red.size(), c.count) << c.to.x << "," << c.to.y;
+    if (c.count) {
+      EXPECT_EQ(at(c.from.x, c.from.y), colors::Red);
+      EXPECT_EQ(at(c.to.x, c.to.y), colors::White);
+    }
+    EXPECT_EQ(canvas.penPos(), c.to);
+  }
+}
+
+TEST_F(QtCanvasTest, RectangleOutlinesWithPenFillsWithBrushAndExcludesX2Y2) {
+  canvas.pen = {colors::Black, 1};
+  canvas.brush = {colors::Yellow, false};
+  canvas.rectangle(2, 3, 12, 9);
+  EXPECT_EQ(at(2, 3), colors::Black);
+  EXPECT_EQ(at(11, 8), colors::Black);
+  EXPECT_EQ(at(12, 8), colors::White);
+  EXPECT_EQ(at(11, 9), colors::White);
+  EXPECT_EQ(at(1, 3), colors::White);
+  EXPECT_EQ(at(3, 4), colors::Yellow);
+  EXPECT_EQ(at(10, 7), colors::Yellow);
+  EXPECT_EQ(pixelsOf(colors::Black).size(), 2u * 10 + 2u * 4);
+
+  image.fill(Qt::white);
+  canvas.brush.clear = true;
+  canvas.rectangle(12, 9, 2, 3);  // corners in any order
+  EXPECT_EQ(at(3, 4), colors::White);
+  EXPECT_EQ(pixelsOf(colors::Black).size(), 2u * 10 + 2u * 4);
+}
+
+TEST_F(QtCanvasTest, FillRectAndPolygonUseTheBrush) {
+  canvas.brush = {colors::Blue, false};
+  canvas.fillRect(0, 0, 5, 4);
+  EXPECT_EQ(pixelsOf(colors::Blue).size(), 20u);
+  image.fill(Qt::white);
+  canvas.pen = {colors::Red, 1};
+  canvas.polygon({{5, 5}, {25, 5}, {25, 20}, {5, 20}});
+  EXPECT_EQ(at(15, 12), colors::Blue);
+  EXPECT_EQ(at(5, 5), colors::Red);
+  EXPECT_EQ(at(4, 12), colors::White);
+}
+
+TEST_F(QtCanvasTest, TextSitsBelowItsOriginOnTheBrushUnlessClear) {
+  QImage big(200, 60, QImage::Format_RGB32);
+  big.fill(Qt::white);
+  QtCanvas c(big);
+  c.font = {"Times New Roman", 20, colors::Black, false};
+  c.brush = {colors::Yellow, false};
+  int w = c.textWidth("Wiggle");
+  int h = c.textHeight("Wiggle");
+  EXPECT_GT(w, 30);
+  EXPECT_GE(h, 20);
+  c.textOut(10, 20, "Wiggle");
+  c.flush();
+  EXPECT_EQ(big.pixel(10, 20) & 0xFFFFFF, colors::Yellow);
+  EXPECT_EQ(big.pixel(10 + w - 1, 20 + h - 1) & 0xFFFFFF, colors::Yellow);
+  EXPECT_EQ(big.pixel(10 + w, 20) & 0xFFFFFF, colors::White);
+  EXPECT_EQ(big.pixel(9, 20) & 0xFFFFFF, colors::White);
+  EXPECT_EQ(c.penPos(), (Point{10 + w, 20}));
+  // Text pixels are either ink or background: no antialiasing.
+  int ink = 0;
+  for (int y = 20; y < 20 + h; ++y)
+    for (int x = 10; x < 10 + w; ++x) {
+      Color p = big.pixel(x, y) & 0xFFFFFF;
+      EXPECT_TRUE(p == colors::Black || p == colors::Yellow) << x << "," << y;
+      ink += p == colors::Black;
+    }
+  EXPECT_GT(ink, 50);
+
+  big.fill(Qt::white);
+  c.brush.clear = true;
+  c.textOut(10, 20, "Wiggle");
+  c.flush();
+  for (int y = 0; y < big.height(); ++y)
+    for (int x = 0; x < big.width(); ++x) EXPECT_NE(big.pixel(x, y) & 0xFFFFFF, colors::Yellow);
+}
+
+TEST_F(QtCanvasTest, PixelsAreClippedToTheBitmap) {
+  canvas.setPixel(-1, 0, colors::Red);
+  canvas.setPixel(40, 0, colors::Red);
+  canvas.setPixel(39, 29, colors::Red);
+  EXPECT_EQ(pixelsOf(colors::Red), (std::vector<Point>{{39, 29}}));
+  EXPECT_EQ(canvas.pixel(39, 29), colors::Red);
+  EXPECT_EQ(canvas.pixel(100, 100), colors::White);
+
+  std::vector<Color> block(6 * 4, colors::Green);
+  canvas.drawPixels(36, 27, 6, 4, block.data());  // hangs over the corner
+  EXPECT_EQ(pixelsOf(colors::Green).size(), 4u * 3u);
+  EXPECT_EQ(at(35, 27), colors::White);
+}
+
+TEST(QtFonts, DesignedNamesMapToFreeFonts) {
+  EXPECT_EQ(mappedFamily("Times New Roman"), "Liberation Serif");
+  EXPECT_EQ(mappedFamily("Courier New"), "Liberation Mono");
+  EXPECT_EQ(mappedFamily("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(mappedFamily("Arial"), "Liberation Sans");
+  EXPECT_EQ(mappedFamily("arial"), "Liberation Sans");
+  EXPECT_EQ(qtFont({"Arial", 17, 0, true}).pixelSize(), 17);
+  EXPECT_TRUE(qtFont({"Arial", 17, 0, true}).bold());
+  EXPECT_EQ(qtFont({"Arial", 20, 0, false}, 6.25).pixelSize(), 125);
+}
+
+}  // namespace
