@@ -25,8 +25,9 @@ void setPen(Canvas& c, Color color, int width) {
   c.pen.width = width;
 }
 
-// Texts in the drawing's colour on a white ground, so that drawing them
-// again in white erases them completely.
+// Texts on a white ground, drawn in order: an axis title covers the
+// frequency or time labels that run under it, and drawing a text again in
+// white erases it completely.
 void text(Canvas& c, Color color, int x, int y, const std::string& t) {
   c.font.color = color;
   c.brush.color = suite::colors::White;

@@ -71,26 +71,28 @@ void drawTitlePicture(Canvas& c) {
     line(c, x, bottom, x, y, kSpectrum, 3);
   }
 
-  // The components, one row each, and their sum below.
-  const int cx0 = 200, cx1 = w - 28;
+  // The first components of that spectrum, one row each, and the sum of
+  // all eight below: one period of 100 ms, centred on time zero.
+  const int cx0 = 200, cx1 = w - 70;
   const int rows = 5, rowH = 26;
   const double pi = std::numbers::pi;
-  auto time = [&](int x) { return (x - (cx0 + cx1) / 2.0) / (cx1 - cx0) * 0.2; };  // seconds
+  auto time = [&](int x) { return (x - (cx0 + cx1) / 2.0) / (cx1 - cx0) * 0.1; };  // seconds
   for (int r = 0; r < rows; ++r) {
-    const double f = (r + 1) * 2 * step;
+    const double f = (r + 1) * step;
     const double a = rickerAmplitude(f, fc);
-    const int y0 = top + 8 + r * rowH;
+    const int y0 = top + 4 + r * rowH;
+    line(c, cx0, y0, cx1, y0, 0xD8D4C8);
     c.pen = suite::Pen{kComponent, 1};
-    c.moveTo(cx0, y0 - R(10 * a * std::cos(2 * pi * f * time(cx0))));
-    for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, y0 - R(10 * a * std::cos(2 * pi * f * time(x))));
-    text(c, cx1 - 40, y0 - 20, std::to_string(int(f)) + " Hz", 11, kMuted, false);
+    c.moveTo(cx0, y0 - R(12 * a * std::cos(2 * pi * f * time(cx0))));
+    for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, y0 - R(12 * a * std::cos(2 * pi * f * time(x))));
+    text(c, cx1 + 10, y0 - 7, std::to_string(int(f)) + " Hz", 11, kMuted, false);
   }
-  const int yS = bottom - 58;
+  const int yS = bottom - 40;
   auto sum = [&](int x) {
     double s = 0, peak = 0;
-    for (int i = 1; i <= 12; ++i) {
-      s += rickerAmplitude(i * 5, fc) * std::cos(2 * pi * i * 5 * time(x));
-      peak += rickerAmplitude(i * 5, fc);
+    for (int i = 1; i <= n; ++i) {
+      s += rickerAmplitude(i * step, fc) * std::cos(2 * pi * i * step * time(x));
+      peak += rickerAmplitude(i * step, fc);
     }
     return s / peak;
   };
