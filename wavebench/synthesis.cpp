@@ -1,5 +1,7 @@
 #include "wavebench/synthesis.h"
 
+#include <math.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -21,8 +23,18 @@ Signal synthesize(const SpectralSet& s, int length, int dt) {
     const long double level = s.level[i];
     const long double w = 2 * pi * static_cast<long double>(s.frequency[i]) * dt / 1000;
     const long double shift = static_cast<long double>(s.phase[i]) * pi / 180;
-    float* row = &sig.components[std::size_t(i) * m];
-    for (int j = -N; j <= N; ++j) row[j + N] = static_cast<float>(level * std::cos(w * j + shift));
+    long double sinShift, cosShift;
+    ::sincosl(shift, &sinShift, &cosShift);
+    float* row = &sig.components[std::size_t(i) * m] + N;
+    // cos(wj + shift) and cos(-wj + shift) share cos(wj) and sin(wj): one
+    // extended-precision sine and cosine serve the samples j and -j.
+    for (int j = 0; j <= N; ++j) {
+      long double sinWj, cosWj;
+      ::sincosl(w * j, &sinWj, &cosWj);
+      const long double a = cosWj * cosShift, b = sinWj * sinShift;
+      row[j] = static_cast<float>(level * (a - b));
+      row[-j] = static_cast<float>(level * (a + b));
+    }
   }
   for (int i = 0; i < sig.lines; ++i) {
     const float* row = &sig.components[std::size_t(i) * m];
