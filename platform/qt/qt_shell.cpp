@@ -700,16 +700,24 @@ void QtShell::layoutWindow(WindowBinding& b) {
           ControlView* v = b.view(&controlBase(ref));
           if (!v) continue;
           const Control& c = controlBase(ref);
-          if (v->widget->isVisible() != c.visible && !b.top->isVisible()) {
-            // hidden top-level: visibility applies when shown
+          // isHidden, not isVisible: a window not yet shown is laid out too.
+          if (v->widget->isHidden() == c.visible) v->widget->setVisible(c.visible);
+          if (v->label) {
+            bool want = c.visible && !std::get<EditBox*>(ref)->label.empty();
+            if (v->label->isHidden() == want) v->label->setVisible(want);
           }
-          v->widget->setVisible(c.visible);
-          if (v->label) v->label->setVisible(c.visible && !std::get<EditBox*>(ref)->label.empty());
           if (!c.visible) continue;
           if (c.bounds.w > 0) {
-            int h = c.bounds.h > 0 ? c.bounds.h : v->widget->sizeHint().height();
-            v->widget->setGeometry(c.bounds.x, c.bounds.y, c.bounds.w, h);
-            if (v->label && v->label->isVisible()) {
+            QSize hint = v->widget->sizeHint();
+            int h = c.bounds.h > 0 ? c.bounds.h : hint.height();
+            int w = c.bounds.w;
+            // Labels size themselves to their text, as they always did.
+            if (std::holds_alternative<Label*>(ref)) {
+              w = std::max(w, hint.width());
+              h = std::max(h, hint.height());
+            }
+            v->widget->setGeometry(c.bounds.x, c.bounds.y, w, h);
+            if (v->label && !v->label->isHidden()) {
               QSize lh = v->label->sizeHint();
               if (c.bounds.x >= lh.width() + 6)
                 v->label->setGeometry(c.bounds.x - lh.width() - 6, c.bounds.y + (h - lh.height()) / 2,
@@ -742,6 +750,10 @@ void QtShell::layoutWindow(WindowBinding& b) {
           if (v->label) h = std::max(h, v->label->sizeHint().height());
           return h;
         };
+        // Edit boxes of one container line up after the longest label.
+        int labelColumn = 0;
+        for (ControlView* v : autos)
+          if (v->label && !v->label->isHidden()) labelColumn = std::max(labelColumn, v->label->sizeHint().width());
         int fixed = 0, fillCount = 0;
         for (ControlView* v : autos) {
           if (fills(v->ref)) ++fillCount;
@@ -756,11 +768,10 @@ void QtShell::layoutWindow(WindowBinding& b) {
           if (std::holds_alternative<Button*>(v->ref)) {
             int bw = std::max(75, v->widget->sizeHint().width());
             v->widget->setGeometry(margin, y, std::min(bw, width), h);
-          } else if (v->label && v->label->isVisible()) {
-            int lw = v->label->sizeHint().width();
-            v->label->setGeometry(margin, y, lw, h);
-            int ew = std::min(200, std::max(40, width - lw - 6));
-            v->widget->setGeometry(margin + lw + 6, y, ew, h);
+          } else if (v->label && !v->label->isHidden()) {
+            v->label->setGeometry(margin, y, labelColumn, h);
+            int ew = std::min(200, std::max(40, width - labelColumn - 6));
+            v->widget->setGeometry(margin + labelColumn + 6, y, ew, h);
           } else {
             v->widget->setGeometry(margin, y, width, h);
           }

@@ -116,10 +116,15 @@ ScriptCommand parseLine(const std::string& line, int lineNo, bool& empty) {
       throw ScriptError(lineNo, "unknown answer '" + k + "' (open, save, print, setup or cancel)");
     }
   } else if (verb == "snapshot") {
-    need(2, "snapshot PATH");
-    if (w[1].empty()) throw ScriptError(lineNo, "empty path");
+    // "snapshot window PATH" renders the whole window, menus and controls.
+    if (w.size() == 3 && w[1] == "window") {
+      c.args = {w[2], "window"};
+    } else {
+      need(2, "snapshot PATH | snapshot window PATH");
+      c.args = {w[1]};
+    }
+    if (c.args[0].empty()) throw ScriptError(lineNo, "empty path");
     c.kind = CommandKind::Snapshot;
-    c.args = {w[1]};
   } else if (verb == "get") {
     need(2, "get CONTROL");
     c.kind = CommandKind::Get;

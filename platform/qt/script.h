@@ -31,7 +31,8 @@ struct ScriptCommand {
   CommandKind kind = CommandKind::Caption;
   // Window: name; Menu: the path of captions; Set: control, text;
   // Select: control, item; Click/Get/Memo: control; Answer: kind, path
-  // (kind is open, save, print, setup or cancel); Snapshot: path.
+  // (kind is open, save, print, setup or cancel); Snapshot: path, and
+  // "window" when the whole window is wanted.
   std::vector<std::string> args;
   int x = 0, y = 0;  // Mouse
 };

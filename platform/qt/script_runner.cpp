@@ -44,7 +44,7 @@ class Runner {
       case CommandKind::Click: click(c.args[0]); break;
       case CommandKind::Mouse: mouse(c.x, c.y); break;
       case CommandKind::Answer: answer(c.args); break;
-      case CommandKind::Snapshot: snapshot(c.args[0]); break;
+      case CommandKind::Snapshot: snapshot(c.args[0], c.args.size() > 1); break;
       case CommandKind::Get: get(c.args[0]); break;
       case CommandKind::Memo: memo(c.args[0]); break;
       case CommandKind::Caption: shell_.pullAll(); shell_.print("caption: " + window().caption); break;
@@ -229,13 +229,14 @@ class Runner {
     shell_.answers.push_back(d);
   }
 
-  void snapshot(const std::string& path) {
+  void snapshot(const std::string& path, bool wholeWindow) {
     QString file = QString::fromStdString(path);
     QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix != "png" && suffix != "bmp") fail("a snapshot is saved as .png or .bmp: " + path);
     const char* fmt = suffix == "png" ? "PNG" : "BMP";
     bool ok;
-    if (Picture* p = firstPicture()) {
+    Picture* p = wholeWindow ? nullptr : firstPicture();
+    if (p) {
       ok = shell_.pictureImage(*p).save(file, fmt);
     } else {
       shell_.pushAll();

@@ -79,6 +79,13 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ(c[12].kind, CommandKind::Caption);
 }
 
+TEST(ScriptParse, SnapshotOfTheWholeWindow) {
+  bool empty = false;
+  EXPECT_EQ(parseLine("snapshot window w.png", 1, empty).args, (std::vector<std::string>{"w.png", "window"}));
+  // A picture file that happens to be called "window".
+  EXPECT_EQ(parseLine("snapshot window", 1, empty).args, std::vector<std::string>{"window"});
+}
+
 TEST(ScriptParse, MalformedLinesNameTheirLine) {
   struct Case {
     std::string line, error;
@@ -102,7 +109,8 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
       {"answer print \"\"", "empty path"},
       {"answer setup now", "usage: answer setup"},
       {"answer yes", "unknown answer 'yes' (open, save, print, setup or cancel)"},
-      {"snapshot", "usage: snapshot PATH"},
+      {"snapshot", "usage: snapshot PATH | snapshot window PATH"},
+      {"snapshot a b", "usage: snapshot PATH | snapshot window PATH"},
       {"get", "usage: get CONTROL"},
       {"memo a b", "usage: memo CONTROL"},
       {"caption Main", "usage: caption"},
