@@ -81,6 +81,7 @@ void drawTitlePicture(suite::Canvas& c, int width, int height) {
   const double v[] = {1800, 2400, 2100};
   const int cmp = width / 2;
   c.pen.color = suite::rgb(180, 30, 30);
+  std::vector<int> ends;
   for (int ray = 1; ray <= 7; ++ray) {
     const double s = std::sin(0.09 * ray);
     std::vector<double> dx;
@@ -90,6 +91,7 @@ void drawTitlePicture(suite::Canvas& c, int width, int height) {
     }
     double x = 0;
     for (double d : dx) x += d;
+    ends.push_back(static_cast<int>(x));
     for (int side : {-1, 1}) {
       double at = cmp + side * x;
       c.moveTo(static_cast<int>(at), top);
@@ -99,12 +101,14 @@ void drawTitlePicture(suite::Canvas& c, int width, int height) {
       }
     }
   }
-  // Source and receivers on the surface.
-  c.brush.color = suite::rgb(30, 60, 140);
-  c.pen.color = suite::rgb(30, 60, 140);
-  for (int i = -6; i <= 6; ++i) {
-    int x = cmp + 30 * i;
-    c.polygon({{x - 5, top - 10}, {x + 5, top - 10}, {x, top}});
+  // Sources left of the midpoint, receivers right of it, pair by pair.
+  for (int x : ends) {
+    c.brush.color = suite::rgb(180, 30, 30);
+    c.pen.color = suite::rgb(180, 30, 30);
+    c.ellipse(cmp - x - 5, top - 10, cmp - x + 5, top);
+    c.brush.color = suite::rgb(30, 60, 140);
+    c.pen.color = suite::rgb(30, 60, 140);
+    c.polygon({{cmp + x - 5, top - 10}, {cmp + x + 5, top - 10}, {cmp + x, top}});
   }
 
   c.brush.clear = true;

@@ -58,6 +58,12 @@ double strToFloat(const std::string& text) {
   return std::strtod(core.c_str(), nullptr);
 }
 
+// The name every output file is built from. A bare file name (no folder)
+// counts as lying in the working folder, so it still gives its stem.
+std::string stemOf(const std::string& path) {
+  return suite::FileStem(path.find_first_of("/\\") == std::string::npos ? "./" + path : path);
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -260,7 +266,7 @@ bool RayfanApp::loadModel(const std::string& path) {
   }
   model = std::move(*load.model);
   modelPath = path;
-  modelName = suite::FileStem(path);
+  modelName = stemOf(path);
   writeRcFile(dataFolder + modelName + ".sig", *model);
   primariesListing.Memo1.lines = modelReport(*model, modelPath, inForce.title);
   shell_.show(primariesListing.window);
@@ -310,7 +316,7 @@ void RayfanApp::Wavelet1Click() {
   }
   wavelet = GatherWavelet{std::move(r.wavelet->samples), r.wavelet->firstSample};
   waveletPath = *path;
-  waveletName = suite::FileStem(*path);
+  waveletName = stemOf(*path);
 }
 
 void RayfanApp::Parameters1Click() {

@@ -317,6 +317,43 @@ TEST_F(RayfanAppTest, DisplayWithMultiplesListsTheEvents) {
   EXPECT_THAT(listing, testing::Contains(HasSubstr("2t1")));
 }
 
+TEST_F(RayfanAppTest, TooManyPathsStopTheDisplayWithAdvice) {
+  // Seven layers of 20 ms: five bounces give far more than 50,000 paths.
+  std::string model = "thin\n8\n";
+  for (int i = 0; i < 8; ++i)
+    model += std::to_string(20 * i) + " 2000 " + (i % 2 ? "2.0" : "2.4") + "\n";
+  start();
+  openModel(dir.write("thin.mod", model));
+  openWavelet(waveletPath);
+  choose({"Parameters"});
+  app.parameters.RadioGroup1.itemIndex = 1;
+  check();
+  shell.messages.clear();
+  choose({"Display"});
+  ASSERT_EQ(shell.messages.size(), 2u);
+  EXPECT_EQ(shell.messages[0], "Total multiples = 97655");
+  EXPECT_THAT(shell.messages[1], HasSubstr("Please choose fewer bounces"));
+  EXPECT_FALSE(dir.exists("thinM.cmp"));
+  EXPECT_FALSE(app.gatherOnScreen);
+
+  app.parameters.Edit5.text = "3";
+  check();
+  shell.messages.clear();
+  choose({"Display"});
+  EXPECT_EQ(shell.messages[0], "Total multiples = 3279");
+  EXPECT_TRUE(dir.exists("thinM.cmp"));
+}
+
+TEST_F(RayfanAppTest, DataPathAtItsLimitWithoutSeparatorIsRefused) {
+  shell.click(app.main.Button1);
+  choose({"Configure", "Data Path"});
+  app.dataPath.Edit1.text = "/" + std::string(79, 'a');
+  shell.click(app.dataPath.Button1);
+  EXPECT_FALSE(shell.messages.empty());
+  EXPECT_TRUE(app.dataPath.window.visible);
+  EXPECT_EQ(app.dataFolder, "");
+}
+
 TEST_F(RayfanAppTest, RepaintRedrawsTheSameGather) {
   ready();
   check();
