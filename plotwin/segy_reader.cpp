@@ -368,21 +368,20 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   segy.traceDataLength = 4 * ns;
   segy.traceLength = segy.traceDataLength + 240;
 
+  if (ns < 1) {
+    say("Number of samples is less than 5: check file and re-run");
+    return OpenStatus::Refused;
+  }
+
+  if (!wholeTraces(size, ns)) {
+    say("The file size is not a whole number of traces: check file");
+    return OpenStatus::Refused;
+  }
   if (ns > MaxSamples) {
     say("This file has " + std::to_string(ns) + " samples per trace, more than the " +
         std::to_string(MaxSamples) + " PLOTWIN can display: please choose another file");
     return OpenStatus::Refused;
   }
-  if (ns < 1) {
-    say("Number of samples is less than 5: check file and re-run");
-    return OpenStatus::Refused;
-  }
-  if (!wholeTraces(size, ns)) {
-    say("The file size is not a whole number of traces of " + std::to_string(ns) +
-        " samples: check file");
-    return OpenStatus::Refused;
-  }
-
   if (!ebcdicText) say("bsize = " + std::to_string(size));
   segy.traceCount = static_cast<int>((size - 3600) / segy.traceLength);
 

@@ -1,1 +1,91 @@
+// Files written by other software: each opens and draws, or is refused with
+// a clear message, and nothing reads past a file's end.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/recording_canvas.h"
+#include "platform/run_time_error.h"
+#include "plotwin/section_drawing.h"
+#include "plotwin/segy_reader.h"
+
+namespace plotwin {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const std::string kDir = "../shared/data/segy/";
+
+struct RealFile {
+  const char* name;
+  OpenStatus status;
+  int traces, samples, intervalMs;
+  double traceInterval;  // -1: no distances
+  const char* lastMessage;  // part of it
+};
+
+class RealFiles : public ::testing::TestWithParam<RealFile> {};
+
+TEST_P(RealFiles, OpenAndDrawOrRefuse) {
+  const RealFile& f = GetParam();
+  if (!std::filesystem::exists(kDir + f.name)) GTEST_SKIP() << "no shared data";
+  OpenedSegy segy;
+  std::vector<std::string> memo = initialHeaderMemo(), messages;
+  OpenStatus status = openSegy(kDir + f.name, segy, memo,
+                               {[&](const std::string& m) { messages.push_back(m); }, {}});
+  ASSERT_EQ(status, f.status) << f.name;
+  ASSERT_FALSE(messages.empty());
+  if (*f.lastMessage) EXPECT_THAT(messages.back(), HasSubstr(f.lastMessage)) << f.name;
+  if (status != OpenStatus::Opened) return;
+  EXPECT_EQ(segy.traceCount, f.traces) << f.name;
+  EXPECT_EQ(segy.sampleCount, f.samples) << f.name;
+  EXPECT_EQ(segy.sampleInterval, f.intervalMs) << f.name;
+  if (f.traceInterval < 0) {
+    EXPECT_FALSE(segy.distancesKnown) << f.name;
+  } else {
+    EXPECT_TRUE(segy.distancesKnown) << f.name;
+    EXPECT_DOUBLE_EQ(segy.traceInterval, f.traceInterval) << f.name;
+  }
+
+  DisplaySettings s;
+  s.tracesToShow = std::min(segy.traceCount, 500);
+  TraceStore store;
+  ReferenceLevels ref;
+  loadTraces(segy, {1, s.tracesToShow, true, 0, 15}, store, ref);
+  EXPECT_GT(ref.maxAbs, 0) << f.name;
+  for (int p = 1; p <= s.tracesToShow; ++p)
+    for (int k = 1; k <= segy.sampleCount; ++k)
+      ASSERT_TRUE(std::isfinite(store.at(p, k))) << f.name << " " << p << " " << k;
+  suite::RecordingCanvas c(2048, 1152);
+  SectionGeometry g = sectionGeometry(segy, s);
+  drawTraces(c, g, store, amplitudeScale(ref, s));
+  drawAnnotation(c, g, segy, s, true);
+  EXPECT_TRUE(c.hasText("SEISMIC SECTION"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shared, RealFiles,
+    ::testing::Values(
+        RealFile{"small-ibm.sgy", OpenStatus::Opened, 25, 50, 4, -1, "no trace coordinates"},
+        // The trace headers claim 462 samples; the file holds 75 a trace.
+        RealFile{"f3-crop-ibm.sgy", OpenStatus::Opened, 414, 75, 4, 25, ""},
+        RealFile{"f3-crop-ieee.sgy", OpenStatus::Opened, 414, 75, 4, 25, ""},
+        RealFile{"su-shaping-data.sgy", OpenStatus::Opened, 10, 201, 1, -1,
+                 "less than 11 traces"},
+        RealFile{"field-one-trace-ibm.sgy", OpenStatus::Opened, 1, 2050, 2, -1,
+                 "less than 10 traces"},
+        RealFile{"field-section-ieee-bigendian.sgy", OpenStatus::Opened, 225, 850, 4, 13.4, ""},
+        RealFile{"header-only.sgy", OpenStatus::Refused, 0, 0, 0, 0, "no traces"},
+        RealFile{"broken.sgy", OpenStatus::Refused, 0, 0, 0, 0, "not a whole number of traces"},
+        RealFile{"sin-wave.sgy", OpenStatus::Refused, 0, 0, 0, 0, "16666 samples per trace"}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      std::string out;
+      for (char c : n) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return out;
+    });
+
+}  // namespace
+}  // namespace plotwin
