@@ -82,7 +82,8 @@ MainWindow::MainWindow() {
   Image2.width = 760;
   Image2.height = 690;
   Image2.visible = false;
-  window.controls = {&Image1, &Button1, &ProgressBar1, &Image2};
+  // The progress bar comes last so that it lies above the gather picture.
+  window.controls = {&Image1, &Button1, &Image2, &ProgressBar1};
 }
 
 ParametersWindow::ParametersWindow() {

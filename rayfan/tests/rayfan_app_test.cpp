@@ -363,6 +363,12 @@ TEST_F(RayfanAppTest, RepaintRedrawsTheSameGather) {
   canvas.clear();
   app.main.Image2.onPaint();
   EXPECT_EQ(canvas.ops.size(), first);
+  // Opening Parameters erases it; a repaint then draws nothing.
+  choose({"Parameters"});
+  EXPECT_FALSE(app.gatherOnScreen);
+  canvas.clear();
+  app.main.Image2.onPaint();
+  EXPECT_TRUE(canvas.ops.empty());
 }
 
 }  // namespace
