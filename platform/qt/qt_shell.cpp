@@ -922,11 +922,19 @@ void QtShell::hide(Window& w) {
 }
 
 void QtShell::update() {
+  if (scriptMode_) {
+    pushAll();
+    return;
+  }
+  // A long loop may call this for every trace: the screen is refreshed at
+  // most 25 times a second, which looks the same and costs far less. The
+  // handler's end pushes the final state in any case.
+  if (lastUpdate_.isValid() && lastUpdate_.elapsed() < 40) return;
   pushAll();
-  if (scriptMode_) return;
   for (auto& b : bindings_)
     if (b->top->isVisible()) b->top->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  lastUpdate_.start();
 }
 
 int QtShell::screenWidth() const {
@@ -1080,8 +1088,8 @@ QPrinter& QtShell::printer() {
 
 class QtPrintJob : public PrintJob {
  public:
-  QtPrintJob(QPrinter& printer, std::unique_ptr<QPrinter> owned)
-      : owned_(std::move(owned)), printer_(printer) {}
+  QtPrintJob(QPrinter& printer, std::unique_ptr<QPrinter> owned, bool forgetFile = false)
+      : owned_(std::move(owned)), printer_(printer), forgetFile_(forgetFile) {}
   ~QtPrintJob() override { end(); }
 
   bool begin() {
@@ -1102,6 +1110,8 @@ class QtPrintJob : public PrintJob {
     if (ended_) return;
     ended_ = true;
     if (painter_.isActive()) painter_.end();
+    // A PDF named for this job only: the next job asks again.
+    if (forgetFile_) printer_.setOutputFileName(QString());
   }
 
  private:
@@ -1111,6 +1121,7 @@ class QtPrintJob : public PrintJob {
   std::unique_ptr<QtCanvas> canvas_;
   int w_ = 0, h_ = 0;
   bool ended_ = false;
+  bool forgetFile_ = false;
 };
 
 bool QtShell::printDialog() {
@@ -1159,7 +1170,9 @@ std::unique_ptr<PrintJob> QtShell::beginPrint(const std::string& title) {
   }
   QPrinter& p = printer();
   p.setDocName(qs(title));
+  bool askedForFile = false;
   if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
+    askedForFile = true;
     // No printer on this machine: print to a PDF file the user names.
     QString name = QFileDialog::getSaveFileName(dialogParent(), "Print to PDF", QDir::currentPath(),
                                                 "PDF files (*.pdf)");
@@ -1167,7 +1180,7 @@ std::unique_ptr<PrintJob> QtShell::beginPrint(const std::string& title) {
     if (QFileInfo(name).suffix().isEmpty()) name += ".pdf";
     p.setOutputFileName(name);
   }
-  auto job = std::make_unique<QtPrintJob>(p, nullptr);
+  auto job = std::make_unique<QtPrintJob>(p, nullptr, askedForFile);
   if (!job->begin()) {
     message("The printer could not be started.");
     return nullptr;

@@ -3,6 +3,7 @@
 // queue and message boxes are printed instead of shown.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <deque>
 #include <functional>
@@ -110,6 +111,7 @@ class QtShell : public Shell {
   std::vector<std::unique_ptr<WindowBinding>> bindings_;
   std::map<const Picture*, std::unique_ptr<PictureStore>> pictures_;
   std::unique_ptr<QPrinter> printer_;
+  QElapsedTimer lastUpdate_;
 };
 
 }  // namespace suite::qt

@@ -1,0 +1,309 @@
+// The binding of form structs to real widgets: user input reaches the
+// structs before a handler runs, and the handler's changes reach the
+// widgets after it. Driven with real mouse and key events, offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/qt/qt_shell.h"
+#include "platform/run_time_error.h"
+
+using namespace suite;
+using namespace suite::qt;
+
+namespace {
+
+struct MainForm {
+  Window window{"TMain", "Main", 400, 300};
+  EditBox Edit1;
+  Label Label1;
+  Button Button1;
+  ProgressBar bar;
+  GroupBox box;
+  RadioButton inA, inB;  // exclusive within the box
+  RadioButton outside;   // independent of the box's buttons
+  RadioGroup group;
+  CheckBox check;
+  MainForm() {
+    Edit1.label = "Amplitude";
+    Edit1.bounds = {100, 10, 120, 22};
+    Label1.caption = "start";
+    Label1.bounds = {10, 40, 100, 18};
+    Button1.caption = "Go";
+    Button1.bounds = {10, 70, 80, 26};
+    bar.bounds = {10, 100, 200, 14};
+    box.caption = "Box";
+    box.bounds = {10, 120, 180, 80};
+    inA.caption = "A";
+    inA.checked = true;
+    inA.bounds = {10, 20, 60, 20};
+    inB.caption = "B";
+    inB.bounds = {10, 44, 60, 20};
+    box.controls = {&inA, &inB};
+    outside.caption = "Outside";
+    outside.checked = true;
+    outside.bounds = {200, 120, 100, 20};
+    group.caption = "Style";
+    group.items = {"Wiggle", "Colour"};
+    group.itemIndex = 0;
+    group.bounds = {200, 150, 180, 70};
+    check.caption = "Grid";
+    check.bounds = {200, 230, 100, 20};
+    window.menu = {{"File", true, true, {}, {{"Run", false, true, {}, {}}}}};
+    window.controls = {&Edit1, &Label1, &Button1, &bar, &box, &outside, &group, &check};
+  }
+};
+
+struct Viewer {
+  Window window{"TViewer", "Viewer", 200, 150};
+  Picture picture;
+  Viewer() {
+    picture.width = 500;
+    picture.height = 400;
+    window.controls = {&picture};
+  }
+};
+
+class TestApp : public App {
+ public:
+  MainForm main;
+  Viewer viewer;
+  std::vector<Window*> windows() override { return {&main.window, &viewer.window}; }
+};
+
+class QtShellTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      static int argc = 1;
+      static char name[] = "shell_test";
+      static char* argv[] = {name, nullptr};
+      static QApplication app(argc, argv);
+    }
+  }
+  QtShellTest() : shell(true) {
+    shell.print = [this](const std::string& line) { transcript.push_back(line); };
+  }
+  void SetUp() override { shell.attach(app); }
+  void TearDown() override { shell.detach(); }
+
+  template <class W>
+  W* widget(Window& w, ControlRef c) {
+    return dynamic_cast<W*>(shell.controlWidget(w, c));
+  }
+  QMainWindow* top(Window& w) { return dynamic_cast<QMainWindow*>(shell.topWidget(w)); }
+  QAction* menuAction(Window& w, const QString& top, const QString& item) {
+    for (QAction* a : this->top(w)->menuBar()->actions())
+      if (a->text() == top && a->menu())
+        for (QAction* sub : a->menu()->actions())
+          if (sub->text() == item) return sub;
+    return nullptr;
+  }
+
+  TestApp app;
+  QtShell shell;
+  std::vector<std::string> transcript;
+};
+
+TEST_F(QtShellTest, MainWindowShownAtItsClientSizeOthersHidden) {
+  QMainWindow* m = top(app.main.window);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_EQ(m->windowTitle(), "Main");
+  EXPECT_EQ(m->centralWidget()->size(), QSize(400, 300));
+  EXPECT_TRUE(app.main.window.visible);
+  EXPECT_FALSE(top(app.viewer.window)->isVisible());
+  EXPECT_FALSE(app.viewer.window.visible);
+  // Absolute placement in the client area.
+  EXPECT_EQ(widget<QLineEdit>(app.main.window, &app.main.Edit1)->geometry(), QRect(100, 10, 120, 22));
+  EXPECT_EQ(widget<QPushButton>(app.main.window, &app.main.Button1)->text(), "Go");
+}
+
+TEST_F(QtShellTest, TypedTextReachesTheHandlerAndItsChangesReachTheWidgets) {
+  std::string seen;
+  app.main.Button1.onClick = [&] {
+    seen = app.main.Edit1.text;
+    app.main.Label1.caption = "done";
+    app.main.Edit1.text = "2.5";
+    app.main.bar.position = 40;
+    app.main.check.enabled = false;
+    app.main.Button1.visible = false;
+    app.main.window.caption = "Main - busy";
+    app.main.window.item({"File", "Run"}).enabled = true;
+  };
+  auto* edit = widget<QLineEdit>(app.main.window, &app.main.Edit1);
+  edit->setFocus();
+  QTest::keyClicks(edit, "1.75");
+  QTest::mouseClick(widget<QPushButton>(app.main.window, &app.main.Button1), Qt::LeftButton);
+  EXPECT_EQ(seen, "1.75");
+  EXPECT_EQ(widget<QLabel>(app.main.window, &app.main.Label1)->text(), "done");
+  EXPECT_EQ(edit->text(), "2.5");
+  EXPECT_EQ(widget<QProgressBar>(app.main.window, &app.main.bar)->value(), 40);
+  EXPECT_FALSE(widget<QCheckBox>(app.main.window, &app.main.check)->isEnabled());
+  EXPECT_TRUE(widget<QPushButton>(app.main.window, &app.main.Button1)->isHidden());
+  EXPECT_EQ(top(app.main.window)->windowTitle(), "Main - busy");
+  QAction* run = menuAction(app.main.window, "File", "Run");
+  ASSERT_NE(run, nullptr);
+  EXPECT_TRUE(run->isEnabled());
+}
+
+TEST_F(QtShellTest, MenuItemsFollowTheTableAndRunTheirHandler) {
+  QAction* run = menuAction(app.main.window, "File", "Run");
+  ASSERT_NE(run, nullptr);
+  EXPECT_FALSE(run->isEnabled());
+  int runs = 0;
+  app.main.window.item({"File", "Run"}).onClick = [&] {
+    ++runs;
+    app.main.window.menu.push_back({"Help", true, true, {}, {{"About", true, true, {}, {}}}});
+  };
+  app.main.window.item({"File", "Run"}).enabled = true;
+  shell.pushAll();
+  EXPECT_TRUE(run->isEnabled());
+  run->trigger();
+  EXPECT_EQ(runs, 1);
+  // A menu the handler extended is rebuilt.
+  EXPECT_NE(menuAction(app.main.window, "Help", "About"), nullptr);
+}
+
+TEST_F(QtShellTest, RadioButtonsAreExclusiveWithinTheirBoxOnly) {
+  int clicks = 0;
+  app.main.inB.onClick = [&] { ++clicks; };
+  QTest::mouseClick(widget<QRadioButton>(app.main.window, &app.main.inB), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  shell.pullAll();
+  EXPECT_TRUE(app.main.inB.checked);
+  EXPECT_FALSE(app.main.inA.checked);
+  EXPECT_TRUE(app.main.outside.checked);
+  // The program may uncheck them all.
+  app.main.inB.checked = false;
+  shell.pushAll();
+  EXPECT_FALSE(widget<QRadioButton>(app.main.window, &app.main.inB)->isChecked());
+}
+
+TEST_F(QtShellTest, RadioGroupReportsTheItemBeforeItsHandler) {
+  int seen = -1;
+  app.main.group.onClick = [&] { seen = app.main.group.itemIndex; };
+  QAbstractButton* colour = shell.radioItem(app.main.window, app.main.group, 1);
+  ASSERT_NE(colour, nullptr);
+  // On its indicator: a radio button answers only on its circle and text.
+  QTest::mouseClick(colour, Qt::LeftButton, Qt::NoModifier, QPoint(6, colour->height() / 2));
+  EXPECT_EQ(seen, 1);
+  app.main.group.items = {"One", "Two", "Three"};
+  app.main.group.itemIndex = 2;
+  shell.pushAll();
+  QAbstractButton* three = shell.radioItem(app.main.window, app.main.group, 2);
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(three->text(), "Three");
+  EXPECT_TRUE(three->isChecked());
+}
+
+TEST_F(QtShellTest, ShowingAWindowSizesItAndPaintsItOnce) {
+  int shows = 0, paints = 0;
+  app.viewer.window.onShow = [&] { ++shows; };
+  app.viewer.picture.onPaint = [&] { ++paints; };
+  app.main.Button1.onClick = [&] {
+    app.viewer.window.width = 260;
+    shell.show(app.viewer.window);
+  };
+  QTest::mouseClick(widget<QPushButton>(app.main.window, &app.main.Button1), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(top(app.viewer.window)->isVisible());
+  EXPECT_EQ(top(app.viewer.window)->centralWidget()->size(), QSize(260, 150));
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(paints, 1);
+  // Showing a visible window only raises it.
+  shell.show(app.viewer.window);
+  EXPECT_EQ(shows, 1);
+  shell.hide(app.viewer.window);
+  EXPECT_FALSE(top(app.viewer.window)->isVisible());
+  EXPECT_FALSE(app.viewer.window.visible);
+}
+
+TEST_F(QtShellTest, MousePressesArriveInPictureCoordinatesWhenScrolled) {
+  std::vector<std::pair<int, int>> presses;
+  app.viewer.picture.onMouseDown = [&](int x, int y, MouseButton b) {
+    if (b == MouseButton::Left) presses.push_back({x, y});
+  };
+  shell.show(app.viewer.window);
+  shell.canvas(app.viewer.picture);
+  shell.pushAll();
+  auto* area = widget<QScrollArea>(app.viewer.window, &app.viewer.picture);
+  ASSERT_NE(area, nullptr);
+  area->horizontalScrollBar()->setValue(100);
+  area->verticalScrollBar()->setValue(50);
+  // A press 10 pixels into the scrolled view.
+  QTest::mouseClick(area->widget(), Qt::LeftButton, Qt::NoModifier,
+                    area->widget()->mapFrom(area->viewport(), QPoint(10, 10)));
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0], (std::pair<int, int>{110, 60}));
+}
+
+TEST_F(QtShellTest, PicturesGetAFreshBitmapWhenResizedAndRoundTripAsBmp) {
+  Canvas& c = shell.canvas(app.viewer.picture);
+  EXPECT_EQ(c.width(), 500);
+  c.setPixel(3, 4, colors::Red);
+  EXPECT_EQ(shell.canvas(app.viewer.picture).pixel(3, 4), colors::Red);
+  app.viewer.picture.width = 50;
+  app.viewer.picture.height = 40;
+  Canvas& small = shell.canvas(app.viewer.picture);
+  EXPECT_EQ(small.width(), 50);
+  EXPECT_EQ(small.pixel(3, 4), colors::White);
+  small.setPixel(49, 39, colors::Blue);
+
+  std::string path = (std::filesystem::temp_directory_path() / "qt_shell_test.bmp").string();
+  ASSERT_TRUE(shell.savePicture(app.viewer.picture, path));
+  Picture other;
+  ASSERT_TRUE(shell.loadPicture(other, path));
+  EXPECT_EQ(other.width, 50);
+  EXPECT_EQ(other.height, 40);
+  EXPECT_EQ(shell.canvas(other).pixel(49, 39), colors::Blue);
+  EXPECT_FALSE(shell.loadPicture(other, path + ".missing"));
+  std::filesystem::remove(path);
+}
+
+TEST_F(QtShellTest, RunTimeErrorEndsTheCommandAndKeepsWhatWasDone) {
+  app.main.Button1.onClick = [&] {
+    app.main.Label1.caption = "half";
+    throw invalidFloat("x1");
+  };
+  QTest::mouseClick(widget<QPushButton>(app.main.window, &app.main.Button1), Qt::LeftButton);
+  EXPECT_EQ(transcript, std::vector<std::string>{"error: 'x1' is not a valid floating point value"});
+  EXPECT_EQ(widget<QLabel>(app.main.window, &app.main.Label1)->text(), "half");
+}
+
+TEST_F(QtShellTest, ScriptDialogsTakeMatchingAnswersInOrder) {
+  FileDialog d{"Open", "", "sgy", "*.sgy|*.sgy", ""};
+  shell.answers = {{DialogAnswer::Save, "s"}, {DialogAnswer::Open, "o"}};
+  EXPECT_EQ(shell.openDialog(d), std::nullopt);  // a save answer waits for its dialog
+  EXPECT_EQ(shell.saveDialog(d), "s.sgy");
+  EXPECT_EQ(shell.openDialog(d), "o.sgy");
+  EXPECT_EQ(shell.openDialog(d), std::nullopt);
+  shell.answers = {{DialogAnswer::Cancel, ""}, {DialogAnswer::Save, "a.txt"}};
+  EXPECT_EQ(shell.saveDialog(d), std::nullopt);
+  EXPECT_EQ(shell.saveDialog(d), "a.txt");
+  shell.answers = {{DialogAnswer::Cancel, ""}};
+  EXPECT_FALSE(shell.printDialog());
+  EXPECT_TRUE(shell.answers.empty());
+  EXPECT_EQ(shell.beginPrint("x"), nullptr);
+  EXPECT_EQ(transcript, std::vector<std::string>{"print: cancelled"});
+  EXPECT_EQ(shell.screenWidth(), 1280);
+  EXPECT_EQ(shell.screenHeight(), 1024);
+}
+
+}  // namespace
