@@ -14,7 +14,7 @@ using suite::FakeShell;
 using Path = std::vector<std::string>;
 
 // The program after "Continue", with the data path window once shown.
-class App : public ::testing::Test {
+class WavebenchProgram : public ::testing::Test {
  protected:
   FakeShell shell;
   WavebenchApp app{shell};
@@ -45,7 +45,7 @@ class App : public ::testing::Test {
   }
 };
 
-TEST(AppStart, MenusWaitForContinue) {
+TEST(WavebenchAppStart, MenusWaitForContinue) {
   FakeShell shell;
   WavebenchApp app{shell};
   std::vector<std::string> captions;
@@ -76,7 +76,7 @@ using testing::readAll;
 using testing::tempPath;
 using testing::writeTemp;
 
-TEST_F(App, DefaultRickerSpectrum) {
+TEST_F(WavebenchProgram, DefaultRickerSpectrum) {
   ASSERT_TRUE(choose({"Spectra", "Generate", "Ricker", "Parameters"}));
   EXPECT_EQ(app.ricker.Edit1.text, "30");
   EXPECT_EQ(app.ricker.Edit2.text, "2");
@@ -105,7 +105,7 @@ TEST_F(App, DefaultRickerSpectrum) {
   EXPECT_TRUE(line);
 }
 
-TEST_F(App, RickerCheckRepairsEveryEntry) {
+TEST_F(WavebenchProgram, RickerCheckRepairsEveryEntry) {
   struct Case {
     std::string fc, s, p, title;
     std::vector<std::string> expected;
@@ -143,7 +143,7 @@ TEST_F(App, RickerCheckRepairsEveryEntry) {
   EXPECT_EQ(app.spectra.count(), 45);  // the repaired entries of the last case
 }
 
-TEST_F(App, RickerCheckThatCannotEndStopsWithTheHighestCentreFrequency) {
+TEST_F(WavebenchProgram, RickerCheckThatCannotEndStopsWithTheHighestCentreFrequency) {
   choose({"Configure", "Spectral Density"});
   app.density.Edit1.text = "20";
   shell.click(app.density.OKButton);
@@ -164,7 +164,7 @@ TEST_F(App, RickerCheckThatCannotEndStopsWithTheHighestCentreFrequency) {
   EXPECT_EQ(app.spectra.count(), 19);
 }
 
-TEST_F(App, SpectralDensityRange) {
+TEST_F(WavebenchProgram, SpectralDensityRange) {
   struct Case { std::string text; int m; std::string box; bool message; };
   for (Case c : {Case{"10", 100, "100", true}, Case{"200", 100, "100", true},
                  Case{"20", 20, "20", false}, Case{"150", 150, "150", false}}) {
@@ -182,7 +182,7 @@ TEST_F(App, SpectralDensityRange) {
   EXPECT_EQ(shell.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
 }
 
-TEST_F(App, UserDefinedSetAndItsChecks) {
+TEST_F(WavebenchProgram, UserDefinedSetAndItsChecks) {
   choose({"Spectra", "Generate", "User-defined", "Create"});
   EXPECT_EQ(messages().size(), 1u);  // nothing confirmed yet
   EXPECT_EQ(app.spectra.count(), 0);
@@ -226,7 +226,7 @@ TEST_F(App, UserDefinedSetAndItsChecks) {
   EXPECT_FLOAT_EQ(app.spectra.phase[3], 180.0f);
 }
 
-TEST_F(App, OpenNeedsTheDataPathWindowOnce) {
+TEST_F(WavebenchProgram, OpenNeedsTheDataPathWindowOnce) {
   choose({"Spectra", "Open"});
   EXPECT_EQ(messages(), (std::vector<std::string>{"Please set Data Path via Configure on the menu"}));
   EXPECT_TRUE(shell.openDialogs.empty());
@@ -241,7 +241,7 @@ TEST_F(App, OpenNeedsTheDataPathWindowOnce) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
 }
 
-TEST_F(App, DataPathWindowStoresTheFolder) {
+TEST_F(WavebenchProgram, DataPathWindowStoresTheFolder) {
   choose({"Configure", "Set Data Path"});
   EXPECT_EQ(app.dataPath.Edit1.text, suite::proposedDataPath());
   for (auto [typed, stored] : {std::pair{"/tmp/a", "/tmp/a/"}, std::pair{"/tmp/b/", "/tmp/b/"}}) {
@@ -259,7 +259,7 @@ TEST_F(App, DataPathWindowStoresTheFolder) {
   EXPECT_EQ(app.dataFolder, "/tmp/b/");
 }
 
-TEST_F(App, OpeningFilesThinsAndRefuses) {
+TEST_F(WavebenchProgram, OpeningFilesThinsAndRefuses) {
   choose({"Configure", "Set Data Path"});
   shell.openAnswers = {"data/wavebench_250lines.fdt"};
   choose({"Spectra", "Open"});
@@ -285,7 +285,7 @@ TEST_F(App, OpeningFilesThinsAndRefuses) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
 }
 
-TEST_F(App, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
+TEST_F(WavebenchProgram, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
   choose({"Spectra", "Generate", "Ricker", "Parameters"});
   app.ricker.Edit4.text = "My title";
   shell.click(app.ricker.CheckButton);
@@ -306,7 +306,7 @@ TEST_F(App, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
             "30.00   600.00   -90.00\r\n40.00   1000.00   -90.00");
 }
 
-TEST_F(App, SignalParametersCheck) {
+TEST_F(WavebenchProgram, SignalParametersCheck) {
   choose({"Signal", "Parameters"});
   EXPECT_TRUE(app.signalParameters.window.visible);
   struct Case { std::string length, dt; std::vector<std::string> expected; std::string lAfter, dAfter; };
@@ -341,7 +341,7 @@ TEST_F(App, SignalParametersCheck) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"Check parameters first!"}));
 }
 
-TEST_F(App, SignalDrawNeedsParametersAndSpectra) {
+TEST_F(WavebenchProgram, SignalDrawNeedsParametersAndSpectra) {
   rickerDefaults();
   messages();
   choose({"Signal", "Draw"});
@@ -356,7 +356,7 @@ TEST_F(App, SignalDrawNeedsParametersAndSpectra) {
   EXPECT_FLOAT_EQ(app.signal.at(0), 100.0f);
 }
 
-TEST_F(App, ClipClicksAndSave) {
+TEST_F(WavebenchProgram, ClipClicksAndSave) {
   rickerDefaults();
   signal("200", "1");
   const SignalGeometry g = signalGeometry(app.page, 100);
@@ -393,7 +393,7 @@ TEST_F(App, ClipClicksAndSave) {
   EXPECT_EQ(readAll(out).substr(0, 18), "Wavelet\r\n1\r\n201   ");
 }
 
-TEST_F(App, ClipClicksAreClampedAndAnEarlierEndSwaps) {
+TEST_F(WavebenchProgram, ClipClicksAreClampedAndAnEarlierEndSwaps) {
   rickerDefaults();
   signal("100", "2");  // N = 25
   const SignalGeometry g = signalGeometry(app.page, 25);
@@ -415,7 +415,7 @@ TEST_F(App, ClipClicksAreClampedAndAnEarlierEndSwaps) {
   EXPECT_EQ(app.clipEnd, 5);
 }
 
-TEST_F(App, EditingDoesNotRegenerateTheRicker) {
+TEST_F(WavebenchProgram, EditingDoesNotRegenerateTheRicker) {
   rickerDefaults();
   shell.mouseDown(app.main.Screen, 122, 122);
   EXPECT_FLOAT_EQ(app.spectra.level[0], 500.0f);
@@ -427,14 +427,14 @@ TEST_F(App, EditingDoesNotRegenerateTheRicker) {
   EXPECT_FLOAT_EQ(app.spectra.level[0], 500.0f);
 }
 
-TEST_F(App, NoClickDoesAnythingBeforeDrawing) {
+TEST_F(WavebenchProgram, NoClickDoesAnythingBeforeDrawing) {
   shell.mouseDown(app.main.Screen, 122, 122);
   shell.mouseDown(app.main.Screen, 500, 600);
   EXPECT_TRUE(messages().empty());
   EXPECT_TRUE(shell.recording(app.main.Screen).of(suite::DrawOp::Line).empty());
 }
 
-TEST_F(App, PrintsOnePageAfterSignalDraw) {
+TEST_F(WavebenchProgram, PrintsOnePageAfterSignalDraw) {
   rickerDefaults();
   signal("200", "1");
   shell.mouseDown(app.main.Screen, signalGeometry(app.page, 100).x(-30), 600);
@@ -459,7 +459,7 @@ TEST_F(App, PrintsOnePageAfterSignalDraw) {
   EXPECT_EQ(wideRed, 130);  // samples -30 ... 100
 }
 
-TEST_F(App, ClearingErasesAndResets) {
+TEST_F(WavebenchProgram, ClearingErasesAndResets) {
   rickerDefaults();
   signal("200", "1");
   choose({"Spectra", "Generate", "Ricker", "Parameters"});

@@ -30,13 +30,13 @@ bool hasTextAt(const RecordingCanvas& c, const std::string& t, int x, int y) {
 }
 
 // The default Ricker spectrum: 45 lines, 2 Hz apart.
-class Ricker45 : public ::testing::Test {
+class WavebenchRicker45 : public ::testing::Test {
  protected:
   SpectralSet s = rickerSpectrum(30, 2, 0, "Ricker");
   Page page = screenPage();
 };
 
-TEST_F(Ricker45, GeometryOfTheScreenPage) {
+TEST_F(WavebenchRicker45, GeometryOfTheScreenPage) {
   const SpectraGeometry g = spectraGeometry(page, 45);
   EXPECT_EQ(g.xL, 114);
   EXPECT_EQ(g.sxS, 8);
@@ -49,7 +49,7 @@ TEST_F(Ricker45, GeometryOfTheScreenPage) {
   EXPECT_EQ(g.phaseX(44), 534 + 360);
 }
 
-TEST_F(Ricker45, PanelsAtTheirCoordinates) {
+TEST_F(WavebenchRicker45, PanelsAtTheirCoordinates) {
   RecordingCanvas c;
   drawSpectra(c, page, s, colors::Black, colors::Blue, 2);
   EXPECT_TRUE(hasTextAt(c, "SPECTRA", 7, 137));
@@ -72,7 +72,7 @@ TEST_F(Ricker45, PanelsAtTheirCoordinates) {
   EXPECT_TRUE(hasLine(c, 542, 122, 542, 122, colors::Blue, 2));
 }
 
-TEST(SpectraLabels, EightLinesOrFewerAreLabelledOneByOne) {
+TEST(WavebenchSpectraLabels, EightLinesOrFewerAreLabelledOneByOne) {
   SpectralSet s;
   s.resize(8);
   s.step = 10;
@@ -93,7 +93,7 @@ TEST(SpectraLabels, EightLinesOrFewerAreLabelledOneByOne) {
   EXPECT_TRUE(c.hasText("50"));  // 5 x step
 }
 
-TEST_F(Ricker45, ClicksMapToLinesLevelsAndPhases) {
+TEST_F(WavebenchRicker45, ClicksMapToLinesLevelsAndPhases) {
   // Line 0 is at x 122 and is hit from 119 to 125 only.
   for (int x = 115; x <= 130; ++x) {
     SpectralSet e = s;
@@ -121,7 +121,7 @@ TEST_F(Ricker45, ClicksMapToLinesLevelsAndPhases) {
   }
 }
 
-TEST(SignalGeometryTest, TwoHundredMsAtOneMs) {
+TEST(WavebenchSignalGeometry, TwoHundredMsAtOneMs) {
   const SignalGeometry g = signalGeometry(screenPage(), 100);
   EXPECT_DOUBLE_EQ(g.sxT, 4.275);
   EXPECT_EQ(g.x0, 99);
@@ -136,7 +136,7 @@ TEST(SignalGeometryTest, TwoHundredMsAtOneMs) {
   EXPECT_EQ(clipSampleAt(g, 1023), 100);
 }
 
-TEST(SignalDrawing, AxesTicksAndLabels) {
+TEST(WavebenchSignalDrawing, AxesTicksAndLabels) {
   const Signal sig = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 1);
   const Page page = screenPage();
   const SignalGeometry g = signalGeometry(page, 100);
@@ -163,7 +163,7 @@ TEST(SignalDrawing, AxesTicksAndLabels) {
                       colors::Red, 2));
 }
 
-TEST(SignalDrawing, TickAndLabelSpacingByHalfLength) {
+TEST(WavebenchSignalDrawing, TickAndLabelSpacingByHalfLength) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
   auto ticksAt = [&](int length, int k) {
     const Signal sig = synthesize(s, length, 1);
@@ -186,7 +186,7 @@ TEST(SignalDrawing, TickAndLabelSpacingByHalfLength) {
   EXPECT_TRUE(c.hasText("-20"));
 }
 
-TEST(Components, StrideRowsAndLabels) {
+TEST(WavebenchComponents, StrideRowsAndLabels) {
   struct Case { int n, stride; };
   for (Case c : {Case{1, 1}, Case{24, 1}, Case{25, 2}, Case{48, 2}, Case{49, 3}, Case{72, 3},
                  Case{73, 4}, Case{96, 4}, Case{97, 5}, Case{120, 5}, Case{121, 6}, Case{144, 6},
@@ -226,7 +226,7 @@ TEST(Components, StrideRowsAndLabels) {
   EXPECT_TRUE(hasTextAt(few, "2", 985, 252 + 21 - 5));
 }
 
-TEST(PrintedPage, ConstantsThatDifferOnPaper) {
+TEST(WavebenchPrintedPage, ConstantsThatDifferOnPaper) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
   const Page paper = printedPage(4800, 6600);
   EXPECT_EQ(paper.P, 1650);
@@ -251,7 +251,7 @@ TEST(PrintedPage, ConstantsThatDifferOnPaper) {
   EXPECT_TRUE(hasTextAt(sc, "-100%", sg.xC + 12, sg.yS + 343));  // W/14
 }
 
-TEST(SourcePath, BlueAtTheTop) {
+TEST(WavebenchSourcePath, BlueAtTheTop) {
   RecordingCanvas c;
   drawSourcePath(c, screenPage(), "/data/x.fdt", colors::Blue);
   auto t = c.of(DrawOp::Text);

@@ -14,7 +14,7 @@ using testing::readAll;
 using testing::tempPath;
 using testing::writeTemp;
 
-TEST(SpectrumFile, NineLineExampleGivesStepTenAndLevels) {
+TEST(WavebenchSpectrumFile, NineLineExampleGivesStepTenAndLevels) {
   SpectrumFileResult r = readSpectrumFile("data/wavebench_example.fdt");
   ASSERT_EQ(r.set.count(), 9);
   EXPECT_TRUE(r.messages.empty());
@@ -28,7 +28,7 @@ TEST(SpectrumFile, NineLineExampleGivesStepTenAndLevels) {
   EXPECT_EQ(spectralListLines(r.set)[4], "10     0     -90 ");
 }
 
-TEST(SpectrumFile, ThinningKeepsEverySecondLineWhileTooMany) {
+TEST(WavebenchSpectrumFile, ThinningKeepsEverySecondLineWhileTooMany) {
   SpectrumFileResult r = readSpectrumFile("data/wavebench_250lines.fdt");
   ASSERT_EQ(r.set.count(), 250);
   EXPECT_TRUE(thin(r.set, 100));
@@ -37,7 +37,7 @@ TEST(SpectrumFile, ThinningKeepsEverySecondLineWhileTooMany) {
   EXPECT_EQ(fileStep(r.set), 8);
 }
 
-TEST(SpectrumFile, ThinningCountsFollowTheHalvingRule) {
+TEST(WavebenchSpectrumFile, ThinningCountsFollowTheHalvingRule) {
   struct Case { int n, m, expected; };
   for (Case c : {Case{200, 100, 50}, Case{101, 100, 50}, Case{100, 100, 100}, Case{21, 20, 10},
                  Case{1001, 150, 125}}) {
@@ -52,7 +52,7 @@ TEST(SpectrumFile, ThinningCountsFollowTheHalvingRule) {
   }
 }
 
-TEST(SpectrumFile, StepOfShortFiles) {
+TEST(WavebenchSpectrumFile, StepOfShortFiles) {
   SpectralSet s;
   s.resize(1);
   s.frequency = {12};
@@ -65,7 +65,7 @@ TEST(SpectrumFile, StepOfShortFiles) {
   EXPECT_EQ(fileStep(s), 12);  // 12.5 rounds to even
 }
 
-TEST(SpectrumFile, ShortFileReportsTheLinesRead) {
+TEST(WavebenchSpectrumFile, ShortFileReportsTheLinesRead) {
   const std::string p = writeTemp("short.fdt", "title\r\n5\r\n10 1 0\r\n20 2 0\r\n30 3 0\r\n");
   SpectrumFileResult r = readSpectrumFile(p);
   EXPECT_EQ(r.set.count(), 3);
@@ -73,7 +73,7 @@ TEST(SpectrumFile, ShortFileReportsTheLinesRead) {
   EXPECT_EQ(r.messages[0], "Unexpected end of file encountered: 3 samples read, but OK to continue");
 }
 
-TEST(SpectrumFile, ReadingRulesAndRefusals) {
+TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
   // Integers and reals, blank lines and the rest of a line ignored, LF ends.
   SpectrumFileResult r = readSpectrumFile(
       writeTemp("loose.fdt", "t\n2\n\n  10.5\t1e2  -45 comment\n20 50 90 x y\n"));
@@ -99,7 +99,7 @@ TEST(SpectrumFile, ReadingRulesAndRefusals) {
   }
 }
 
-TEST(SpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
+TEST(WavebenchSpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
   SpectralSet s;
   s.title = "Saved";
   s.resize(2);
@@ -115,7 +115,7 @@ TEST(SpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
   EXPECT_EQ(back.set.level, s.level);
 }
 
-TEST(Ricker, DefaultsGive45LinesPeakingAtTheCentre) {
+TEST(WavebenchRicker, DefaultsGive45LinesPeakingAtTheCentre) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "Ricker");
   ASSERT_EQ(s.count(), 45);
   EXPECT_EQ(s.step, 2);
@@ -132,7 +132,7 @@ TEST(Ricker, DefaultsGive45LinesPeakingAtTheCentre) {
   EXPECT_EQ(list[4 + 29], "60     20     0 ");
 }
 
-TEST(Ricker, NoLineOnTheCentreStillPeaksAt1000) {
+TEST(WavebenchRicker, NoLineOnTheCentreStillPeaksAt1000) {
   const SpectralSet s = rickerSpectrum(25, 4, 90, "t");  // lines at 4, 8 ... 72 Hz
   ASSERT_EQ(s.count(), 18);
   float peak = 0;
@@ -141,7 +141,7 @@ TEST(Ricker, NoLineOnTheCentreStillPeaksAt1000) {
   EXPECT_FLOAT_EQ(s.phase[3], 90.0f);
 }
 
-TEST(UserDefined, LinesReach160HzAtLevelZero) {
+TEST(WavebenchUserDefined, LinesReach160HzAtLevelZero) {
   struct Case { int d, n; };
   for (Case c : {Case{2, 80}, Case{4, 40}, Case{8, 20}}) {
     const SpectralSet s = userDefinedSpectrum(c.d, 90, "u");
@@ -155,7 +155,7 @@ TEST(UserDefined, LinesReach160HzAtLevelZero) {
   }
 }
 
-TEST(SpectralList, HoldsAtMost250Lines) {
+TEST(WavebenchSpectralList, HoldsAtMost250Lines) {
   SpectralSet s;
   s.resize(300);
   for (int i = 0; i < 300; ++i) s.frequency[i] = float(i + 1);
@@ -165,7 +165,7 @@ TEST(SpectralList, HoldsAtMost250Lines) {
   EXPECT_EQ(list[0], "");
 }
 
-TEST(Levels, FlatFileGivesZeroLevelsNotNaN) {
+TEST(WavebenchLevels, FlatFileGivesZeroLevelsNotNaN) {
   SpectralSet s;
   s.resize(3);
   s.amplitude = {0, 0, 0};

@@ -9,7 +9,7 @@
 namespace wavebench {
 namespace {
 
-TEST(Synthesis, SampleRangeFollowsLengthAndInterval) {
+TEST(WavebenchSynthesis, SampleRangeFollowsLengthAndInterval) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
   struct Case { int length, dt, N; };
   for (Case c : {Case{200, 1, 100}, Case{50, 4, 6}, Case{2000, 1, 1000}, Case{2000, 4, 250},
@@ -20,7 +20,7 @@ TEST(Synthesis, SampleRangeFollowsLengthAndInterval) {
   }
 }
 
-TEST(Synthesis, ZeroPhaseRickerIsSymmetricWithPeak100AtZero) {
+TEST(WavebenchSynthesis, ZeroPhaseRickerIsSymmetricWithPeak100AtZero) {
   const Signal sig = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 1);
   EXPECT_FLOAT_EQ(sig.at(0), 100.0f);
   for (int j = 1; j <= 100; ++j)
@@ -28,7 +28,7 @@ TEST(Synthesis, ZeroPhaseRickerIsSymmetricWithPeak100AtZero) {
   for (int j = -100; j <= 100; ++j) EXPECT_LE(std::fabs(sig.at(j)), 100.0f);
 }
 
-TEST(Synthesis, ComponentsAreLevelTimesShiftedCosine) {
+TEST(WavebenchSynthesis, ComponentsAreLevelTimesShiftedCosine) {
   SpectralSet s;
   s.resize(2);
   s.frequency = {10, 25};
@@ -47,12 +47,12 @@ TEST(Synthesis, ComponentsAreLevelTimesShiftedCosine) {
   EXPECT_FLOAT_EQ(peak, 100.0f);
 }
 
-TEST(Synthesis, AllLevelsZeroGiveAFlatSignal) {
+TEST(WavebenchSynthesis, AllLevelsZeroGiveAFlatSignal) {
   const Signal sig = synthesize(userDefinedSpectrum(8, 0, "u"), 200, 1);
   for (float v : sig.signal) EXPECT_EQ(v, 0.0f);
 }
 
-TEST(Synthesis, SavedRangeWholeOrClipped) {
+TEST(WavebenchSynthesis, SavedRangeWholeOrClipped) {
   const Signal sig = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 1);
   SavedSignal all = signalToSave(sig, false, 0, 0);
   EXPECT_EQ(all.count, 201);
