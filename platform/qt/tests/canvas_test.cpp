@@ -20,7 +20,8 @@ class QtCanvasTest : public ::testing::Test {
       static int argc = 1;
       static char name[] = "canvas_test";
       static char* argv[] = {name, nullptr};
-      static QGuiApplication app(argc, argv);
+      // Never destroyed: Qt cannot be torn down safely after main returns.
+      new QGuiApplication(argc, argv);
     }
   }
   QtCanvasTest() : image(40, 30, QImage::Format_RGB32), canvas(image) { image.fill(Qt::white); }

@@ -94,7 +94,8 @@ class QtShellTest : public ::testing::Test {
       static int argc = 1;
       static char name[] = "shell_test";
       static char* argv[] = {name, nullptr};
-      static QApplication app(argc, argv);
+      // Never destroyed: Qt cannot be torn down safely after main returns.
+      new QApplication(argc, argv);
     }
   }
   QtShellTest() : shell(true) {
