@@ -37,7 +37,9 @@ TEST_P(RealFiles, OpenAndDrawOrRefuse) {
                                {[&](const std::string& m) { messages.push_back(m); }, {}});
   ASSERT_EQ(status, f.status) << f.name;
   ASSERT_FALSE(messages.empty());
-  if (*f.lastMessage) EXPECT_THAT(messages.back(), HasSubstr(f.lastMessage)) << f.name;
+  if (*f.lastMessage) {
+    EXPECT_THAT(messages.back(), HasSubstr(f.lastMessage)) << f.name;
+  }
   if (status != OpenStatus::Opened) return;
   EXPECT_EQ(segy.traceCount, f.traces) << f.name;
   EXPECT_EQ(segy.sampleCount, f.samples) << f.name;
