@@ -233,6 +233,9 @@ void QtShell::pushAll() {
 void QtShell::notifyShown(WindowBinding& b) {
   b.notified = b.client->size();
   Window& w = *b.window;
+  // The program sees the size the window was shown at (maximized ones).
+  w.width = b.client->width();
+  w.height = b.client->height();
   dispatch(*this, w.onShow);
   for (ControlRef& c : allControls(w))
     if (auto p = std::get_if<Picture*>(&c))
@@ -484,7 +487,7 @@ void QtShell::pull(WindowBinding& b) {
   if (b.top->isVisible()) {
     w.width = b.client->width();
     w.height = b.client->height();
-    w.maximized = b.top->isMaximized();
+    if (!scriptMode_) w.maximized = b.top->isMaximized();
   }
   w.visible = b.top->isVisible();
   for (ControlView& v : b.views) {
@@ -654,7 +657,15 @@ bool QtShell::push(WindowBinding& b) {
   }
   int menuH = w.menu.empty() ? 0 : b.top->menuBar()->sizeHint().height();
   QSize want(std::max(1, w.width), std::max(1, w.height) + menuH);
-  if (!b.top->isMaximized() && b.client->size() != QSize(w.width, w.height)) {
+  if (scriptMode_ && w.maximized) {
+    // Without a window manager a maximized window simply covers the
+    // script screen, the same on every machine.
+    want = QSize(kScriptScreenW, kScriptScreenH);
+    if (b.top->size() != want) {
+      b.top->resize(want);
+      if (b.top->layout()) b.top->layout()->activate();
+    }
+  } else if (!b.top->isMaximized() && b.client->size() != QSize(w.width, w.height)) {
     if (w.fixedSize) b.top->setFixedSize(want);
     else b.top->resize(want);
     if (b.top->layout()) b.top->layout()->activate();
@@ -665,14 +676,14 @@ bool QtShell::push(WindowBinding& b) {
 
   bool justShown = false;
   if (w.visible && !b.top->isVisible()) {
-    if (w.maximized) b.top->showMaximized();
+    if (w.maximized && !scriptMode_) b.top->showMaximized();
     else b.top->show();
     b.top->raise();
     if (b.top->layout()) b.top->layout()->activate();
     justShown = true;
   } else if (!w.visible && b.top->isVisible()) {
     b.top->hide();
-  } else if (w.visible && w.maximized != b.top->isMaximized()) {
+  } else if (!scriptMode_ && w.visible && w.maximized != b.top->isMaximized()) {
     if (w.maximized) b.top->showMaximized();
     else b.top->showNormal();
   }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <iostream>
 #include <sstream>
 
@@ -57,6 +59,7 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
   }
 
   std::vector<ScriptCommand> commands;
+  std::string screenConfig;
   if (scripted) {
     // Read and check the whole script before anything runs.
     std::ifstream file;
@@ -75,12 +78,26 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
       scriptFailure(e.what());
       return 2;
     }
-    // No display needed: the offscreen platform, chosen before Qt starts.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No display needed: the offscreen platform, chosen before Qt starts,
+    // with a 1280 x 1024 screen so maximized windows are the same size on
+    // every machine.
+    screenConfig = (std::filesystem::temp_directory_path() /
+                    ("suite-screen-" + std::to_string(getpid()) + ".json"))
+                       .string();
+    std::ofstream(screenConfig)
+        << R"({"screens": [{"name": "script", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+        << R"( "logicalDpi": 96}]})" << '\n';
+    std::string platform = "offscreen";
+    if (std::filesystem::exists(screenConfig)) platform += ":configfile=" + screenConfig;
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     qInstallMessageHandler(quietHandler);
   }
 
   QApplication qapp(argc, argv);
+  if (!screenConfig.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(screenConfig, ignored);
+  }
   QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
   QFont uiFont(mappedFamily("MS Sans Serif"));
   uiFont.setPixelSize(12);

@@ -73,6 +73,17 @@ struct NotesForm {
   }
 };
 
+// Maximized, like a drawing window: its size comes from the screen.
+struct DrawingForm {
+  Window window{"TDrawing", "Drawing", 600, 400};
+  Picture picture;
+  DrawingForm() {
+    window.maximized = true;
+    window.menu = {{"Close", true, true, {}, {}}};
+    window.controls = {&picture};
+  }
+};
+
 class TestApp : public App {
  public:
   explicit TestApp(Shell& shell) : shell_(shell) {
@@ -97,6 +108,7 @@ class TestApp : public App {
                                  {"Fail", true, true, [] { throw invalidInteger("abc"); }, {}},
                                  {"Crash", true, true, [] { throw std::out_of_range("index 7 out of range"); }, {}},
                                  {"Size", true, true, [this] { reportSize(); }, {}},
+                                 {"Drawing", true, true, [this] { shell_.show(drawing_.window); }, {}},
                                  {"Hidden", true, false, [this] { shell_.message("hidden item chosen"); }, {}}}},
     };
     main_.continueButton.onClick = [this] {
@@ -112,9 +124,16 @@ class TestApp : public App {
     settings_.wide.onClick = [this] { shell_.message("wide"); };
     settings_.narrow.onClick = [this] { shell_.message("narrow"); };
     notes_.window.menu[0].onClick = [this] { printNotes(); };
+    drawing_.window.onShow = [this] {
+      shell_.message("drawing " + std::to_string(drawing_.window.width) + " x " +
+                     std::to_string(drawing_.window.height));
+    };
+    drawing_.window.menu[0].onClick = [this] { shell_.hide(drawing_.window); };
   }
 
-  std::vector<Window*> windows() override { return {&main_.window, &settings_.window, &notes_.window}; }
+  std::vector<Window*> windows() override {
+    return {&main_.window, &settings_.window, &notes_.window, &drawing_.window};
+  }
 
  private:
   void draw() {
@@ -196,6 +215,7 @@ class TestApp : public App {
   MainForm main_;
   SettingsForm settings_;
   NotesForm notes_;
+  DrawingForm drawing_;
   int draws_ = 0;
 };
 
