@@ -110,22 +110,19 @@ DataPathForm::DataPathForm() {
 }
 
 SignalParametersForm::SignalParametersForm() {
+  // Each edit box shows its own label at its left.
   window.fixedSize = true;
-  Heading = label("Label1", "Edit parameters as required", {60, 10, 200, 16});
-  LengthLabel = label("Label2", "Length (ms)", {16, 46, 100, 16});
-  LengthHint = label("Label3", "50- 2000", {200, 46, 80, 16});
-  IntervalLabel = label("Label4", "Sample Interval (ms)", {16, 84, 130, 16});
-  IntervalHint = label("Label5", "1, 2, 4", {200, 84, 80, 16});
-  DescriptiveLabel = label("Label6", "Descriptive", {16, 116, 100, 16});
-  TitleLabel = label("Label7", "Title", {16, 134, 100, 16});
-  edit(Edit1, "Edit1", "Length (ms)", {140, 44, 50, 21}, "200");
-  edit(Edit2, "Edit2", "Sample Interval (ms)", {140, 82, 50, 21}, "1");
-  edit(Edit3, "Edit3", "Title", {16, 154, 268, 21});
-  button(CheckButton, "CheckButton", "Check", {40, 200, 90, 27});
-  button(CloseButton, "CloseButton", "Close", {170, 200, 90, 27});
-  window.controls = {&Heading, &LengthLabel, &Edit1, &LengthHint, &IntervalLabel, &Edit2,
-                     &IntervalHint, &DescriptiveLabel, &TitleLabel, &Edit3, &CheckButton,
-                     &CloseButton};
+  Heading = label("Label1", "Edit parameters as required", {70, 10, 200, 16});
+  LengthHint = label("Label2", "50- 2000", {222, 46, 70, 16});
+  IntervalHint = label("Label3", "1, 2, 4", {222, 84, 70, 16});
+  DescriptiveLabel = label("Label4", "Descriptive", {22, 118, 80, 16});
+  edit(Edit1, "Edit1", "Length (ms)", {150, 44, 62, 21}, "200");
+  edit(Edit2, "Edit2", "Sample Interval (ms)", {150, 82, 62, 21}, "1");
+  edit(Edit3, "Edit3", "Title", {70, 136, 214, 21});
+  button(CheckButton, "CheckButton", "Check", {40, 196, 90, 27});
+  button(CloseButton, "CloseButton", "Close", {170, 196, 90, 27});
+  window.controls = {&Heading, &Edit1, &LengthHint, &Edit2, &IntervalHint, &DescriptiveLabel,
+                     &Edit3, &CheckButton, &CloseButton};
 }
 
 SpectralDataForm::SpectralDataForm() {
@@ -139,53 +136,45 @@ SpectralDataForm::SpectralDataForm() {
 
 RickerForm::RickerForm() {
   window.fixedSize = true;
-  Heading = label("Label1", "Edit Parameters As Required", {100, 8, 200, 16});
+  Heading = label("Label1", "Edit Parameters As Required", {110, 8, 200, 16});
   RangesLabel = label("Label2", "RANGES", {290, 32, 80, 16});
-  CentreLabel = label("Label3", "Centre Frequency (Hz)", {16, 56, 150, 16});
-  CentreHint = label("Label4", "10 - 166 ", {290, 56, 90, 16});
-  IntervalLabel = label("Label5", "Sample Interval (Hz)", {16, 88, 150, 16});
-  IntervalHint = label("Label6", "1, 2, 4, 8", {290, 88, 90, 16});
-  PhaseLabel = label("Label7", "Phase Shift (deg)", {16, 120, 150, 16});
-  PhaseHint = label("Label8", "+180 ....-180", {290, 120, 90, 16});
-  DescriptiveLabel = label("Label9", "Descriptive", {16, 152, 100, 16});
-  TitleLabel = label("Label10", "Title", {16, 170, 100, 16});
+  CentreHint = label("Label3", "10 - 166 ", {290, 56, 90, 16});
+  IntervalHint = label("Label4", "1, 2, 4, 8", {290, 88, 90, 16});
+  PhaseHint = label("Label5", "+180 ....-180", {290, 120, 90, 16});
+  DescriptiveLabel = label("Label6", "Descriptive", {30, 148, 80, 16});
   edit(Edit1, "Edit1", "Centre Frequency (Hz)", {180, 54, 90, 21}, "30");
   edit(Edit2, "Edit2", "Sample Interval (Hz)", {180, 86, 90, 21}, "2");
   edit(Edit3, "Edit3", "Phase Shift (deg)", {180, 118, 90, 21}, "0");
-  edit(Edit4, "Edit4", "Title", {110, 160, 264, 21});
+  edit(Edit4, "Edit4", "Title", {70, 166, 300, 21});
   button(CheckButton, "CheckButton", "Check", {80, 214, 90, 27});
   button(CloseButton, "CloseButton", "Close", {220, 214, 90, 27});
-  window.controls = {&Heading, &RangesLabel, &CentreLabel, &Edit1, &CentreHint,
-                     &IntervalLabel, &Edit2, &IntervalHint, &PhaseLabel, &Edit3,
-                     &PhaseHint, &DescriptiveLabel, &TitleLabel, &Edit4, &CheckButton,
+  window.controls = {&Heading, &RangesLabel, &Edit1, &CentreHint, &Edit2, &IntervalHint,
+                     &Edit3, &PhaseHint, &DescriptiveLabel, &Edit4, &CheckButton,
                      &CloseButton};
 }
 
 DensityForm::DensityForm() {
   window.fixedSize = true;
-  Label1 = label("Label1", "Max. number of", {16, 12, 120, 16});
-  Label2 = label("Label2", "Spectral Components", {16, 30, 130, 16});
-  Label3 = label("Label3", "20 - 150", {160, 50, 70, 16});
-  edit(Edit1, "Edit1", "Spectral Components", {16, 50, 130, 21}, "100");
+  Label1 = label("Label1", "Max. number of", {16, 10, 140, 16});
+  Label2 = label("Label2", "Spectral Components", {16, 28, 140, 16});
+  Label3 = label("Label3", "20 - 150", {130, 52, 70, 16});
+  edit(Edit1, "Edit1", "", {16, 50, 100, 21}, "100");
   button(OKButton, "OKButton", "OK", {75, 88, 90, 27});
   window.controls = {&Label1, &Label2, &Edit1, &Label3, &OKButton};
 }
 
 UserDefinedForm::UserDefinedForm() {
   window.fixedSize = true;
-  IncrementLabel = label("Label1", "Set Frequency Increment", {16, 16, 160, 16});
-  IncrementHint = label("Label2", "(1, 2, 4 or 8 Hz)", {16, 34, 160, 16});
-  PhaseLabel = label("Label3", "Set phase shift", {16, 64, 160, 16});
-  PhaseHint = label("Label4", "(-180 to +180)", {16, 82, 160, 16});
-  DescriptiveLabel = label("Label5", "Descriptive", {16, 112, 100, 16});
-  TitleLabel = label("Label6", "Title", {16, 130, 100, 16});
-  edit(Edit1, "Edit1", "Set Frequency Increment", {200, 22, 80, 21}, "4");
-  edit(Edit2, "Edit2", "Set phase shift", {200, 70, 80, 21}, "0");
-  edit(Edit3, "Edit3", "Title", {16, 150, 296, 21});
+  IncrementHint = label("Label1", "(1, 2, 4 or 8 Hz)", {200, 40, 120, 16});
+  PhaseHint = label("Label2", "(-180 to +180)", {200, 96, 120, 16});
+  DescriptiveLabel = label("Label3", "Descriptive", {22, 124, 80, 16});
+  edit(Edit1, "Edit1", "Set Frequency Increment", {200, 16, 80, 21}, "4");
+  edit(Edit2, "Edit2", "Set phase shift", {200, 72, 80, 21}, "0");
+  edit(Edit3, "Edit3", "Title", {70, 142, 244, 21});
   button(CheckButton, "CheckButton", "Check", {50, 190, 90, 27});
   button(CloseButton, "CloseButton", "Close", {190, 190, 90, 27});
-  window.controls = {&IncrementLabel, &IncrementHint, &Edit1, &PhaseLabel, &PhaseHint, &Edit2,
-                     &DescriptiveLabel, &TitleLabel, &Edit3, &CheckButton, &CloseButton};
+  window.controls = {&Edit1, &IncrementHint, &Edit2, &PhaseHint, &DescriptiveLabel, &Edit3,
+                     &CheckButton, &CloseButton};
 }
 
 // ---- The program ----

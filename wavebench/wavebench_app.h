@@ -33,8 +33,7 @@ struct DataPathForm {
 
 struct SignalParametersForm {
   suite::Window window{"TSignalParameters", "Signal Parameters", 300, 250};
-  suite::Label Heading, LengthLabel, LengthHint, IntervalLabel, IntervalHint, DescriptiveLabel,
-      TitleLabel;
+  suite::Label Heading, LengthHint, IntervalHint, DescriptiveLabel;
   suite::EditBox Edit1, Edit2, Edit3;
   suite::Button CheckButton, CloseButton;
   SignalParametersForm();
@@ -48,8 +47,7 @@ struct SpectralDataForm {
 
 struct RickerForm {
   suite::Window window{"TRickerParameters", "Ricker Spectrum Parameters", 390, 260};
-  suite::Label Heading, RangesLabel, CentreLabel, CentreHint, IntervalLabel, IntervalHint,
-      PhaseLabel, PhaseHint, DescriptiveLabel, TitleLabel;
+  suite::Label Heading, RangesLabel, CentreHint, IntervalHint, PhaseHint, DescriptiveLabel;
   suite::EditBox Edit1, Edit2, Edit3, Edit4;
   suite::Button CheckButton, CloseButton;
   RickerForm();
@@ -65,8 +63,7 @@ struct DensityForm {
 
 struct UserDefinedForm {
   suite::Window window{"TUserDefined", "User-Defined Spectrum", 330, 230};
-  suite::Label IncrementLabel, IncrementHint, PhaseLabel, PhaseHint, DescriptiveLabel,
-      TitleLabel;
+  suite::Label IncrementHint, PhaseHint, DescriptiveLabel;
   suite::EditBox Edit1, Edit2, Edit3;
   suite::Button CheckButton, CloseButton;
   UserDefinedForm();
