@@ -10,9 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Check : public ::testing::Test {
+class PlotwinCheck : public ::testing::Test {
  protected:
-  Check() {
+  PlotwinCheck() {
     segy.traceCount = 120;
     segy.sampleCount = 500;
     segy.sampleInterval = 4;
@@ -30,7 +30,7 @@ class Check : public ::testing::Test {
   std::vector<std::string> messages;
 };
 
-TEST_F(Check, DefaultsPassAfterTheTraceCountIsCut) {
+TEST_F(PlotwinCheck, DefaultsPassAfterTheTraceCountIsCut) {
   run();
   EXPECT_THAT(messages, ElementsAre("Only 120 traces are available to show",
                                     "Display Settings are OK"));
@@ -43,7 +43,7 @@ TEST_F(Check, DefaultsPassAfterTheTraceCountIsCut) {
   EXPECT_FALSE(settings.agcOn);
 }
 
-TEST_F(Check, EachLimitHasItsMessageAndRepair) {
+TEST_F(PlotwinCheck, EachLimitHasItsMessageAndRepair) {
   struct Case {
     int box;
     std::string value;
@@ -78,7 +78,7 @@ TEST_F(Check, EachLimitHasItsMessageAndRepair) {
   }
 }
 
-TEST_F(Check, LimitsThemselvesPass) {
+TEST_F(PlotwinCheck, LimitsThemselvesPass) {
   boxes.edit = {"", "12", "8", "40", "120", "1", "100", "1000"};
   run();
   EXPECT_THAT(messages, ElementsAre("Display Settings are OK"));
@@ -88,7 +88,7 @@ TEST_F(Check, LimitsThemselvesPass) {
   EXPECT_DOUBLE_EQ(settings.agcFraction, 1.0);
 }
 
-TEST_F(Check, OnlyTheAvailableTracesAreShown) {
+TEST_F(PlotwinCheck, OnlyTheAvailableTracesAreShown) {
   for (auto [start, n] : {std::pair{"100", "21"}, {"120", "1"}}) {
     boxes.edit[4] = start;
     boxes.edit[5] = "50";
@@ -99,7 +99,7 @@ TEST_F(Check, OnlyTheAvailableTracesAreShown) {
   }
 }
 
-TEST_F(Check, StartBeyondTheFileThenTooManyTraces) {
+TEST_F(PlotwinCheck, StartBeyondTheFileThenTooManyTraces) {
   boxes.edit[4] = "200";
   boxes.edit[5] = "600";
   run();
@@ -111,7 +111,7 @@ TEST_F(Check, StartBeyondTheFileThenTooManyTraces) {
   EXPECT_EQ(boxes.edit[5], "120");
 }
 
-TEST_F(Check, AgcWindowComparesSamplesWithHalfTheTraceInMilliseconds) {
+TEST_F(PlotwinCheck, AgcWindowComparesSamplesWithHalfTheTraceInMilliseconds) {
   segy.sampleCount = 100;
   for (auto [dt, window, ok] : {std::tuple{1, "50", true}, {1, "51", false}, {4, "200", true},
                                 {4, "201", false}}) {
@@ -128,7 +128,7 @@ TEST_F(Check, AgcWindowComparesSamplesWithHalfTheTraceInMilliseconds) {
   EXPECT_EQ(boxes.edit[7], "10");
 }
 
-TEST_F(Check, ColourStylesNeedTwoTraces) {
+TEST_F(PlotwinCheck, ColourStylesNeedTwoTraces) {
   segy.traceCount = 1;
   boxes.edit[5] = "1";
   boxes.style = 1;
@@ -151,7 +151,7 @@ TEST_F(Check, ColourStylesNeedTwoTraces) {
   EXPECT_FALSE(settings.normalPolaritySelected);
 }
 
-TEST_F(Check, ChangesAgainstTheRememberedValuesAskForReloading) {
+TEST_F(PlotwinCheck, ChangesAgainstTheRememberedValuesAskForReloading) {
   boxes.edit[5] = "100";
   remembered = {1, 100, 0, 15};
   run();
@@ -167,7 +167,7 @@ TEST_F(Check, ChangesAgainstTheRememberedValuesAskForReloading) {
   EXPECT_TRUE(settings.reloadForAgc);
 }
 
-TEST_F(Check, ABoxThatIsNotANumberLeavesTheSettingsUnchecked) {
+TEST_F(PlotwinCheck, ABoxThatIsNotANumberLeavesTheSettingsUnchecked) {
   settings.checked = true;
   boxes.edit[2] = "abc";
   try {

@@ -16,7 +16,7 @@ using suite::FakeShell;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class App : public plotwin::testing::ScratchFolder {
+class PlotwinAppFlow : public plotwin::testing::ScratchFolder {
  protected:
   void SetUp() override {
     ScratchFolder::SetUp();
@@ -53,7 +53,7 @@ class App : public plotwin::testing::ScratchFolder {
   std::unique_ptr<PlotwinApp> app;
 };
 
-TEST_F(App, WindowsMenusAndStartState) {
+TEST_F(PlotwinAppFlow, WindowsMenusAndStartState) {
   std::vector<std::string> captions;
   for (suite::Window* w : app->windows()) captions.push_back(w->caption);
   EXPECT_THAT(captions, ElementsAre("PLOTWIN", "Set Data Path", "SEG-Y FILE HEADER", " SECTION ",
@@ -69,7 +69,7 @@ TEST_F(App, WindowsMenusAndStartState) {
   EXPECT_EQ(app->form4.Image1.height, 1152);
 }
 
-TEST_F(App, CommandFlowRefusals) {
+TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
   choose({"File", "Open"});
   EXPECT_EQ(shell.lastMessage(), "Please check Settings under Configure");
   EXPECT_TRUE(shell.openDialogs.empty());
@@ -93,7 +93,7 @@ TEST_F(App, CommandFlowRefusals) {
   EXPECT_FALSE(app->form4.window.visible);
 }
 
-TEST_F(App, DataPathWindow) {
+TEST_F(PlotwinAppFlow, DataPathWindow) {
   choose({"Configure", "Data Path"});
   EXPECT_TRUE(app->form2.window.visible);
   EXPECT_EQ(app->form2.Edit1.text.back(), '/');  // the working folder first
@@ -114,7 +114,7 @@ TEST_F(App, DataPathWindow) {
   EXPECT_TRUE(app->form2.window.visible);
 }
 
-TEST_F(App, OpeningAGatherEnablesMuteForGood) {
+TEST_F(PlotwinAppFlow, OpeningAGatherEnablesMuteForGood) {
   suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
                         std::vector<std::vector<float>>(30));
   openFile(path("g1.sgy"));
@@ -129,7 +129,7 @@ TEST_F(App, OpeningAGatherEnablesMuteForGood) {
   EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
 }
 
-TEST_F(App, SettingsDefaultsPerKind) {
+TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
                         std::vector<std::vector<float>>(30));
   openFile(path("g1.sgy"));
@@ -175,7 +175,7 @@ TEST_F(App, SettingsDefaultsPerKind) {
   EXPECT_EQ(f.polarity.itemIndex, 0);
 }
 
-TEST_F(App, DrawingASectionAtFactorsOne) {
+TEST_F(PlotwinAppFlow, DrawingASectionAtFactorsOne) {
   openFile(suiteFile("s.sgy", 40, 100));
   choose({"Display"});
   EXPECT_EQ(app->form4.window.caption, " SECTION s");
@@ -195,7 +195,7 @@ TEST_F(App, DrawingASectionAtFactorsOne) {
   EXPECT_TRUE(shell.messages.empty());
 }
 
-TEST_F(App, PolarityIsNegatedOnceAndRestored) {
+TEST_F(PlotwinAppFlow, PolarityIsNegatedOnceAndRestored) {
   openFile(suiteFile("p.sgy", 12, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
@@ -218,7 +218,7 @@ TEST_F(App, PolarityIsNegatedOnceAndRestored) {
   EXPECT_TRUE(picture().hasText("Polarity: normal"));
 }
 
-TEST_F(App, AgcChangesReloadAndGiveWholeNumbers) {
+TEST_F(PlotwinAppFlow, AgcChangesReloadAndGiveWholeNumbers) {
   // Samples with fractions, so that the rounding shows.
   suite::SuiteSegyHeader h;
   h.lines = {"C01", "C02", "C03", "C04", "C05"};
@@ -251,7 +251,7 @@ TEST_F(App, AgcChangesReloadAndGiveWholeNumbers) {
   EXPECT_EQ(app->store->at(3, 40), std::nearbyint(data[2][39] * 2 * refMean / (sum / 15)));
 }
 
-TEST_F(App, CheckErrorsLeaveDrawRefused) {
+TEST_F(PlotwinAppFlow, CheckErrorsLeaveDrawRefused) {
   openFile(suiteFile("c.sgy", 12, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
@@ -263,7 +263,7 @@ TEST_F(App, CheckErrorsLeaveDrawRefused) {
   EXPECT_THAT(shell.messages, ElementsAre("Please check Display Settings first"));
 }
 
-TEST_F(App, OneTraceIsSavedAsASignalFile) {
+TEST_F(PlotwinAppFlow, OneTraceIsSavedAsASignalFile) {
   openFile(suiteFile("one.sgy", 1, 8));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
@@ -278,7 +278,7 @@ TEST_F(App, OneTraceIsSavedAsASignalFile) {
   EXPECT_EQ(first, "One trace saved from PLOTWIN\r");
 }
 
-TEST_F(App, RefusedFileLeavesNothingOpen) {
+TEST_F(PlotwinAppFlow, RefusedFileLeavesNothingOpen) {
   openFile(suiteFile("ok.sgy", 12, 20));
   std::filesystem::resize_file(suiteFile("bad.sgy", 12, 20), 3600 + 12 * 320 - 5);
   openFile(path("bad.sgy"));
@@ -292,7 +292,7 @@ TEST_F(App, RefusedFileLeavesNothingOpen) {
   EXPECT_FALSE(shell.quitCalled);
 }
 
-TEST_F(App, HelpAndExit) {
+TEST_F(PlotwinAppFlow, HelpAndExit) {
   choose({"Help", "About"});
   EXPECT_TRUE(app->help.about().visible);
   choose({"Help", "Manual"});

@@ -26,9 +26,9 @@ struct RealFile {
   const char* lastMessage;  // part of it
 };
 
-class RealFiles : public ::testing::TestWithParam<RealFile> {};
+class PlotwinRealFiles : public ::testing::TestWithParam<RealFile> {};
 
-TEST_P(RealFiles, OpenAndDrawOrRefuse) {
+TEST_P(PlotwinRealFiles, OpenAndDrawOrRefuse) {
   const RealFile& f = GetParam();
   if (!std::filesystem::exists(kDir + f.name)) GTEST_SKIP() << "no shared data";
   OpenedSegy segy;
@@ -68,7 +68,7 @@ TEST_P(RealFiles, OpenAndDrawOrRefuse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shared, RealFiles,
+    Shared, PlotwinRealFiles,
     ::testing::Values(
         RealFile{"small-ibm.sgy", OpenStatus::Opened, 25, 50, 4, -1, "no trace coordinates"},
         // The trace headers claim 462 samples; the file holds 75 a trace.

@@ -32,7 +32,7 @@ DisplaySettings boxes(double vertical, double horizontal, int n, bool defaults =
   return d;
 }
 
-TEST(Geometry, PixelsPerSampleAndTraceSpacing) {
+TEST(PlotwinGeometry, PixelsPerSampleAndTraceSpacing) {
   struct Case {
     const char* what;
     OpenedSegy segy;
@@ -60,7 +60,7 @@ TEST(Geometry, PixelsPerSampleAndTraceSpacing) {
   }
 }
 
-TEST(Geometry, TimingStepAndLabelSpacing) {
+TEST(PlotwinGeometry, TimingStepAndLabelSpacing) {
   struct Case { int dt, step, ms; } cases[] = {
       {4, 25, 100}, {2, 50, 100}, {1, 100, 100}, {5, 20, 100}, {3, 10, 30}, {8, 10, 80}};
   for (auto c : cases) {
@@ -80,7 +80,7 @@ std::vector<std::string> textsInRow(const RecordingCanvas& c, int row) {
   return out;
 }
 
-TEST(Annotation, TraceLabelsStepByTenOrFifty) {
+TEST(PlotwinAnnotation, TraceLabelsStepByTenOrFifty) {
   RecordingCanvas c(4000, 2000);
   OpenedSegy s = section(4, 100, 40);
   DisplaySettings d = boxes(1, 1, 40);
@@ -100,7 +100,7 @@ TEST(Annotation, TraceLabelsStepByTenOrFifty) {
   EXPECT_THAT(xs, ElementsAre(227, 327, 427, 527));
 }
 
-TEST(Annotation, DistancesOnlyFromCoordinates) {
+TEST(PlotwinAnnotation, DistancesOnlyFromCoordinates) {
   OpenedSegy s = section(4, 100, 40);
   s.traceInterval = 12.5;
   DisplaySettings d = boxes(1, 1, 40);
@@ -115,7 +115,7 @@ TEST(Annotation, DistancesOnlyFromCoordinates) {
   EXPECT_THAT(textsInRow(with, 10), ElementsAre("Distance (m)", "0", "125", "250", "375"));
 }
 
-TEST(Annotation, FrameTimingLinesAndTimeLabels) {
+TEST(PlotwinAnnotation, FrameTimingLinesAndTimeLabels) {
   OpenedSegy s = section(4, 100, 10);
   s.delay = 4;
   DisplaySettings d = boxes(1, 1, 10);  // 2 pixels a sample: 100 ms every 50 rows
@@ -145,7 +145,7 @@ TEST(Annotation, FrameTimingLinesAndTimeLabels) {
   EXPECT_TRUE(c.hasText("(ms)"));
 }
 
-TEST(Annotation, TitleBoxPerKind) {
+TEST(PlotwinAnnotation, TitleBoxPerKind) {
   OpenedSegy s = section(4, 100, 10, SectionKind::ModelledSection);
   s.modelOrWaveletName = "ricker25";
   s.noiseAmplitude = "0.500";
@@ -184,7 +184,7 @@ TEST(Annotation, TitleBoxPerKind) {
   EXPECT_EQ(texts[2].font.size, SmallFontPx);
 }
 
-TEST(Annotation, VelocitySpectrumHasAVelocityAxisAndNoTraceAxis) {
+TEST(PlotwinAnnotation, VelocitySpectrumHasAVelocityAxisAndNoTraceAxis) {
   OpenedSegy s = section(4, 200, 41, SectionKind::VelocitySpectrum);
   s.startVelocity = "1500";
   DisplaySettings d = boxes(1, 1, 41);  // spacing 8
@@ -196,7 +196,7 @@ TEST(Annotation, VelocitySpectrumHasAVelocityAxisAndNoTraceAxis) {
   EXPECT_THAT(textsInRow(c, 38), ElementsAre("1500", "1500", "2000", "2500"));
 }
 
-TEST(Drawing, FlatReferenceTraceDrawsFlatTraces) {
+TEST(PlotwinDrawing, FlatReferenceTraceDrawsFlatTraces) {
   ReferenceLevels ref;
   DisplaySettings d = boxes(1, 1, 2);
   EXPECT_EQ(amplitudeScale(ref, d), 0);
@@ -216,7 +216,7 @@ TEST(Drawing, FlatReferenceTraceDrawsFlatTraces) {
   EXPECT_EQ(fifth, 0);
 }
 
-TEST(Drawing, TracesSitOnTheirZeroLines) {
+TEST(PlotwinDrawing, TracesSitOnTheirZeroLines) {
   TraceStore store;
   for (int i = 1; i <= 5; ++i)
     for (int k = 1; k <= 10; ++k) store.at(i, k) = k == 5 ? 100.0f : 0.0f;

@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 using plotwin::testing::ScratchFolder;
 using testdata::StandardSegy;
 
-TEST(EbcdicTable, TranslatesTheHeaderCharactersAndNothingElse) {
+TEST(PlotwinEbcdicTable, TranslatesTheHeaderCharactersAndNothingElse) {
   const auto& t = ebcdicTable();
   struct Case { int code; char c; } cases[] = {
       {64, ' '},  {129, 'a'}, {137, 'i'}, {145, 'j'}, {153, 'r'}, {162, 's'}, {169, 'z'},
@@ -30,7 +30,7 @@ TEST(EbcdicTable, TranslatesTheHeaderCharactersAndNothingElse) {
     EXPECT_EQ(t[code], 0) << code;
 }
 
-TEST(IbmFloat, KnownWords) {
+TEST(PlotwinIbmFloat, KnownWords) {
   EXPECT_EQ(ibmToFloat(0xC276A000u), -118.625f);
   EXPECT_EQ(ibmToFloat(0x42640000u), 100.0f);
   EXPECT_EQ(ibmToFloat(0x41100000u), 1.0f);
@@ -41,7 +41,7 @@ TEST(IbmFloat, KnownWords) {
   EXPECT_EQ(ibmToFloat(0x41010000u), 1.0f / 16);
 }
 
-TEST(IbmFloat, BulkConversionMatchesAnIndependentEncoder) {
+TEST(PlotwinIbmFloat, BulkConversionMatchesAnIndependentEncoder) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> mantissa(-1, 1);
   std::uniform_int_distribution<int> exponent(-20, 20);
@@ -59,7 +59,7 @@ TEST(IbmFloat, BulkConversionMatchesAnIndependentEncoder) {
   EXPECT_EQ(out, expected);
 }
 
-class OpenSegy : public ScratchFolder {
+class PlotwinOpenSegy : public ScratchFolder {
  protected:
   OpenStatus open(const std::string& file) {
     messages.clear();
@@ -73,7 +73,7 @@ class OpenSegy : public ScratchFolder {
   bool headerShown = false;
 };
 
-TEST_F(OpenSegy, SuiteFileOfTwelveTracesReportsItsTraceInterval) {
+TEST_F(PlotwinOpenSegy, SuiteFileOfTwelveTracesReportsItsTraceInterval) {
   std::string f = suiteFile("line1.sgy", 12, 100, 4, 25);
   ASSERT_EQ(open(f), OpenStatus::Opened);
   EXPECT_TRUE(headerShown);
@@ -93,7 +93,7 @@ TEST_F(OpenSegy, SuiteFileOfTwelveTracesReportsItsTraceInterval) {
   EXPECT_TRUE(segy.distancesKnown);
 }
 
-TEST_F(OpenSegy, ShortFilesGetTraceNumbersOnlyAndKeepThePreviousInterval) {
+TEST_F(PlotwinOpenSegy, ShortFilesGetTraceNumbersOnlyAndKeepThePreviousInterval) {
   segy.traceInterval = 7.5;
   ASSERT_EQ(open(suiteFile("nine.sgy", 9)), OpenStatus::Opened);
   EXPECT_EQ(messages.back(),
@@ -107,7 +107,7 @@ TEST_F(OpenSegy, ShortFilesGetTraceNumbersOnlyAndKeepThePreviousInterval) {
   EXPECT_FALSE(segy.distancesKnown);
 }
 
-TEST_F(OpenSegy, NoCoordinatesMeansNoDistances) {
+TEST_F(PlotwinOpenSegy, NoCoordinatesMeansNoDistances) {
   ASSERT_EQ(open(suiteFile("flat.sgy", 12, 100, 4, 0)), OpenStatus::Opened);
   EXPECT_EQ(messages.back(),
             "Only trace nos. will appear on the section, no distances (no trace coordinates "
@@ -116,7 +116,7 @@ TEST_F(OpenSegy, NoCoordinatesMeansNoDistances) {
   EXPECT_FALSE(segy.distancesKnown);
 }
 
-TEST_F(OpenSegy, KindComesFromTextLineOne) {
+TEST_F(PlotwinOpenSegy, KindComesFromTextLineOne) {
   struct Case { std::string line1; SectionKind kind; std::string message; } cases[] = {
       {"C01 SYNTHETIC SEISMIC SECTION: m1", SectionKind::ModelledSection,
        "...... is a synthetic seismic section"},
@@ -136,7 +136,7 @@ TEST_F(OpenSegy, KindComesFromTextLineOne) {
   }
 }
 
-TEST_F(OpenSegy, GatherFieldsAndIntervalFromLineThree) {
+TEST_F(PlotwinOpenSegy, GatherFieldsAndIntervalFromLineThree) {
   struct Case { std::string line3; double interval; } cases[] = {
       {"C03 25", 25}, {"C03 100", 100}, {"C03 5", 5}};
   for (const auto& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(OpenSegy, GatherFieldsAndIntervalFromLineThree) {
   }
 }
 
-TEST_F(OpenSegy, VelocitySpectrumFields) {
+TEST_F(PlotwinOpenSegy, VelocitySpectrumFields) {
   suite::SuiteSegyHeader h;
   h.lines = {"C01 VELOCITY SPECTRUM", "C02 Stack of gather g1", "C03 1500    4000",
              "C04 10%", "C05 Semblance of 5 samples"};
@@ -189,7 +189,7 @@ StandardSegy standardFile(int traces, int ns, int format = 1) {
   return s;
 }
 
-TEST_F(OpenSegy, StandardIbmFile) {
+TEST_F(PlotwinOpenSegy, StandardIbmFile) {
   testdata::writeStandardSegy(path("std.sgy"), standardFile(12, 50));
   ASSERT_EQ(open(path("std.sgy")), OpenStatus::Opened);
   EXPECT_THAT(messages, ElementsAre("Reading EBCDIC header"));
@@ -206,7 +206,7 @@ TEST_F(OpenSegy, StandardIbmFile) {
   EXPECT_TRUE(segy.distancesKnown);
 }
 
-TEST_F(OpenSegy, CoordinateScalarAsSegyDefinesIt) {
+TEST_F(PlotwinOpenSegy, CoordinateScalarAsSegyDefinesIt) {
   struct Case { int scalar; double dx; double interval; } cases[] = {
       {1, 25, 25},         {0, 25, 25},      {2, 25, 50},
       {-10, 25, 2.5},      {-100, 1234, 12.3},
@@ -222,7 +222,7 @@ TEST_F(OpenSegy, CoordinateScalarAsSegyDefinesIt) {
   }
 }
 
-TEST_F(OpenSegy, CdpCoordinatesWhenReceiversAreZero) {
+TEST_F(PlotwinOpenSegy, CdpCoordinatesWhenReceiversAreZero) {
   StandardSegy s = standardFile(11, 10);
   s.scalar = 1;
   s.receiverDx = 0;
@@ -234,7 +234,7 @@ TEST_F(OpenSegy, CdpCoordinatesWhenReceiversAreZero) {
   EXPECT_TRUE(segy.distancesKnown);
 }
 
-TEST_F(OpenSegy, FormatFiveIsReadAndOtherCodesEndTheProgram) {
+TEST_F(PlotwinOpenSegy, FormatFiveIsReadAndOtherCodesEndTheProgram) {
   testdata::writeStandardSegy(path("ieee.sgy"), standardFile(3, 20, 5));
   ASSERT_EQ(open(path("ieee.sgy")), OpenStatus::Opened);
   EXPECT_EQ(segy.sampleFormat, SampleFormat::IeeeBigEndian);
@@ -244,7 +244,7 @@ TEST_F(OpenSegy, FormatFiveIsReadAndOtherCodesEndTheProgram) {
   EXPECT_EQ(messages.back(), "This data is not 32-bit: program will terminate");
 }
 
-TEST_F(OpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
+TEST_F(PlotwinOpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
   // The binary header says 1000, the traces hold 1001: the trace header wins.
   StandardSegy s = standardFile(2, 1001);
   std::vector<std::uint8_t> b = testdata::standardSegyBytes(s);
@@ -266,7 +266,7 @@ TEST_F(OpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
   EXPECT_EQ(segy.traceCount, 4);
 }
 
-TEST_F(OpenSegy, TraceHeaderIntervalOfZeroIsNotRecorded) {
+TEST_F(PlotwinOpenSegy, TraceHeaderIntervalOfZeroIsNotRecorded) {
   StandardSegy s = standardFile(2, 10);
   s.traceHeaderIntervalUs = 0;
   testdata::writeStandardSegy(path("z.sgy"), s);
@@ -279,7 +279,7 @@ TEST_F(OpenSegy, TraceHeaderIntervalOfZeroIsNotRecorded) {
   EXPECT_EQ(segy.sampleInterval, 2);
 }
 
-TEST_F(OpenSegy, BigEndianFileWithAnAsciiHeader) {
+TEST_F(PlotwinOpenSegy, BigEndianFileWithAnAsciiHeader) {
   StandardSegy s = standardFile(3, 20);
   s.ebcdic = false;
   s.textLines[0] = " plain ASCII header";
@@ -292,7 +292,7 @@ TEST_F(OpenSegy, BigEndianFileWithAnAsciiHeader) {
   EXPECT_EQ(segy.traceCount, 3);
 }
 
-TEST_F(OpenSegy, BadFilesAreRefusedOrEndTheCommand) {
+TEST_F(PlotwinOpenSegy, BadFilesAreRefusedOrEndTheCommand) {
   testdata::writeStandardSegy(path("long.sgy"), standardFile(1, 2501));
   EXPECT_EQ(open(path("long.sgy")), OpenStatus::Refused);
   EXPECT_THAT(messages.back(), HasSubstr("2501 samples per trace"));
@@ -324,14 +324,14 @@ TEST_F(OpenSegy, BadFilesAreRefusedOrEndTheCommand) {
       suite::RunTimeError);
 }
 
-TEST_F(OpenSegy, FewerThanFiveSamplesIsReportedButOpens) {
+TEST_F(PlotwinOpenSegy, FewerThanFiveSamplesIsReportedButOpens) {
   ASSERT_EQ(open(suiteFile("s4.sgy", 12, 4)), OpenStatus::Opened);
   EXPECT_EQ(messages.back(), "Number of samples is less than 5: check file and re-run");
 }
 
-class LoadTraces : public OpenSegy {};
+class PlotwinLoadTraces : public PlotwinOpenSegy {};
 
-TEST_F(LoadTraces, ReferenceTraceAndDisplayedRange) {
+TEST_F(PlotwinLoadTraces, ReferenceTraceAndDisplayedRange) {
   ASSERT_EQ(open(suiteFile("r.sgy", 20, 10)), OpenStatus::Opened);
   TraceStore store;
   ReferenceLevels ref;
@@ -353,7 +353,7 @@ TEST_F(LoadTraces, ReferenceTraceAndDisplayedRange) {
   EXPECT_DOUBLE_EQ(ref.maxAbs, 5009);
 }
 
-TEST_F(LoadTraces, StandardSamplesConvertExactly) {
+TEST_F(PlotwinLoadTraces, StandardSamplesConvertExactly) {
   for (int format : {1, 5}) {
     StandardSegy s = standardFile(3, 20, format);
     testdata::writeStandardSegy(path("f.sgy"), s);
@@ -366,14 +366,14 @@ TEST_F(LoadTraces, StandardSamplesConvertExactly) {
   }
 }
 
-TEST(Agc, ZeroPercentLeavesTheTraceAlone) {
+TEST(PlotwinAgc, ZeroPercentLeavesTheTraceAlone) {
   std::vector<float> x = {0, 1.25f, -3.5f, 7.75f};
   auto before = x;
   applyAgc(x.data(), 3, {0, 15, 10});
   EXPECT_EQ(x, before);
 }
 
-TEST(Agc, FullGainScalesByLevelOverWindowMeanAndRounds) {
+TEST(PlotwinAgc, FullGainScalesByLevelOverWindowMeanAndRounds) {
   const int ns = 60;
   std::vector<float> x(ns + 1, 0.0f);
   for (int k = 1; k <= ns; ++k) x[k] = static_cast<float>((k % 5 + 1) * (k % 2 ? 1 : -1) * 3.3);
@@ -396,7 +396,7 @@ TEST(Agc, FullGainScalesByLevelOverWindowMeanAndRounds) {
   EXPECT_EQ(y[30], std::nearbyint(0.5 * original[30] * level / (sum / 15) + 0.5 * original[30]));
 }
 
-TEST(Agc, SilentTraceStaysSilent) {
+TEST(PlotwinAgc, SilentTraceStaysSilent) {
   std::vector<float> x(31, 0.0f);
   applyAgc(x.data(), 30, {100, 15, 0});
   for (float v : x) EXPECT_EQ(v, 0);
