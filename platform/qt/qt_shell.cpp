@@ -1001,7 +1001,6 @@ void QtShell::error(const std::string& text) {
 
 // ---------------------------------------------------------------- file dialogs
 
-// "Signal files|*.sig|All files|*.*" -> "Signal files (*.sig);;All files (*)"
 QString qtFilter(const std::string& filter) {
   QStringList parts = qs(filter).split('|');
   QStringList out;
@@ -1020,8 +1019,6 @@ QString qtFilter(const std::string& filter) {
   return out.join(";;");
 }
 
-// The default extension goes on a name typed without one; an open dialog
-// takes it only when the name as typed does not exist.
 std::string withDefaultExt(const std::string& path, const std::string& ext, bool opening) {
   if (ext.empty()) return path;
   QFileInfo info(qs(path));

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QString>
 #include <deque>
 #include <functional>
 #include <map>
@@ -28,6 +29,12 @@ struct DialogAnswer {
   enum Kind { Open, Save, Print, Setup, Cancel } kind;
   std::string path;
 };
+
+// "Signal files|*.sig|All files|*.*" -> "Signal files (*.sig);;All files (*)"
+QString qtFilter(const std::string& filter);
+// The dialog's default extension goes on a name typed without one; an open
+// dialog adds it only when the name as typed does not exist.
+std::string withDefaultExt(const std::string& path, const std::string& ext, bool opening);
 
 class QtShell : public Shell {
  public:

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/qt/qt_shell.h"
 #include "platform/run_time_error.h"
@@ -305,6 +306,46 @@ TEST_F(QtShellTest, ScriptDialogsTakeMatchingAnswersInOrder) {
   EXPECT_EQ(transcript, std::vector<std::string>{"print: cancelled"});
   EXPECT_EQ(shell.screenWidth(), 1280);
   EXPECT_EQ(shell.screenHeight(), 1024);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtDialogs, FilterStringsBecomeQtFilters) {
+  struct Case {
+    std::string vcl;
+    QString qt;
+  } cases[] = {
+      {"*.sgy|*.sgy|*.dat|*.dat", "*.sgy (*.sgy);;*.dat (*.dat)"},
+      {"Signal files|*.sig|All files|*.*", "Signal files (*.sig);;All files (*)"},
+      {"Pictures|*.bmp;*.png", "Pictures (*.bmp *.png)"},
+      {"*.txt", "*.txt (*.txt)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qtFilter(c.vcl), c.qt) << c.vcl;
+}
+
+TEST(QtDialogs, DefaultExtensionOnlyWhereTheNameHasNone) {
+  std::string dir = std::filesystem::temp_directory_path().string() + "/";
+  std::string existing = dir + "qt_dialog_test_noext";
+  { std::ofstream(existing) << "x"; }
+  struct Case {
+    std::string path, ext;
+    bool opening;
+    std::string expected;
+  } cases[] = {
+      {"data/wave", "sig", false, "data/wave.sig"},
+      {"data/wave", ".sig", false, "data/wave.sig"},
+      {"data/wave.txt", "sig", false, "data/wave.txt"},
+      {"data/wave", "", false, "data/wave"},
+      {"data/missing", "sgy", true, "data/missing.sgy"},
+      {existing, "sgy", true, existing},       // opens the file as typed
+      {existing, "sgy", false, existing + ".sgy"},  // a save adds it anyway
+      {"data.d/wave", "sig", false, "data.d/wave.sig"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(withDefaultExt(c.path, c.ext, c.opening), c.expected) << c.path;
+  std::filesystem::remove(existing);
 }
 
 }  // namespace
