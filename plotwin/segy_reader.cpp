@@ -245,6 +245,8 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     if (events.message) events.message(m);
   };
   if (memo.size() < HeaderMemoLines) memo.resize(HeaderMemoLines);
+  // The summary belongs to the file that opened; a refused file shows none.
+  for (int line = 46; line <= 51; ++line) memo[line].clear();
 
   segy.path = path;
   segy.stem = suite::FileStem(path);

@@ -284,12 +284,35 @@ TEST_F(PlotwinAppFlow, RefusedFileLeavesNothingOpen) {
   openFile(path("bad.sgy"));
   EXPECT_THAT(shell.lastMessage(), HasSubstr("not a whole number of traces"));
   EXPECT_FALSE(app->fileOpen);
+  EXPECT_EQ(app->form3.Memo1.lines[46], "");
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
   // A missing file: the run time's error, and the program goes on.
   openFile(path("gone.sgy"));
   EXPECT_THAT(shell.errors, ElementsAre("I/O error 2"));
   EXPECT_FALSE(shell.quitCalled);
+}
+
+TEST_F(PlotwinAppFlow, SettingsCheckedForOneFileDoNotDrawTheNext) {
+  openFile(suiteFile("first.sgy", 40, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  check();
+  openFile(suiteFile("second.sgy", 12, 20));
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Please check Display Settings first"));
+}
+
+TEST_F(PlotwinAppFlow, DataThatIsNot32BitEndsTheProgram) {
+  testdata::StandardSegy s;
+  s.samples = 10;
+  s.format = 3;
+  s.traces.resize(2);
+  testdata::writeStandardSegy(path("int16.sgy"), s);
+  openFile(path("int16.sgy"));
+  EXPECT_EQ(shell.lastMessage(), "This data is not 32-bit: program will terminate");
+  EXPECT_TRUE(shell.quitCalled);
+  EXPECT_FALSE(app->fileOpen);
 }
 
 TEST_F(PlotwinAppFlow, HelpAndExit) {
