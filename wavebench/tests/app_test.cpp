@@ -478,5 +478,62 @@ TEST_F(WavebenchProgram, ClearingErasesAndResets) {
   EXPECT_EQ(app.ricker.Edit4.text, "Ricker 30 Hz");
 }
 
+TEST_F(WavebenchProgram, RepaintRedrawsSpectraClippedSignalAndPath) {
+  choose({"Configure", "Set Data Path"});
+  shell.openAnswers = {"data/wavebench_example.fdt"};
+  choose({"Spectra", "Open"});
+  choose({"Spectra", "Draw"});
+  signal("200", "1");
+  const SignalGeometry g = signalGeometry(app.page, 100);
+  shell.mouseDown(app.main.Screen, g.x(-30), 600);
+  shell.mouseDown(app.main.Screen, g.x(30), 600);
+  auto& c = shell.recording(app.main.Screen);
+  c.clear();
+  app.main.Screen.onPaint();
+  // The clipped curve only: 60 red segments of width 2, from -30 to +30.
+  int redWide = 0;
+  for (const suite::DrawOp& op : c.of(suite::DrawOp::Line))
+    if (op.pen.color == suite::colors::Red && op.pen.width == 2) {
+      ++redWide;
+      EXPECT_GE(op.points[0].x, g.x(-30));
+      EXPECT_LE(op.points[1].x, g.x(30));
+    }
+  EXPECT_EQ(redWide, 60);
+  EXPECT_TRUE(c.hasText("SPECTRA"));
+  EXPECT_TRUE(c.hasText("COMPONENTS"));
+  const auto texts = c.of(suite::DrawOp::Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().text, "data/wavebench_example.fdt");
+  EXPECT_EQ(texts.back().font.color, suite::colors::Blue);
+  // Clearing erases the path in white and forgets it.
+  c.clear();
+  choose({"Spectra", "Generate", "Ricker", "Parameters"});
+  bool erased = false;
+  for (const suite::DrawOp& op : c.of(suite::DrawOp::Text))
+    erased |= op.text == "data/wavebench_example.fdt" && op.font.color == suite::colors::White;
+  EXPECT_TRUE(erased);
+  EXPECT_EQ(app.spectra.sourcePath, "");
+}
+
+TEST_F(WavebenchProgram, EditedBoxesAreCheckedAgainBeforeUse) {
+  rickerDefaults();
+  choose({"Signal", "Parameters"});
+  app.signalParameters.Edit3.text = "w";
+  shell.click(app.signalParameters.CheckButton);
+  app.signalParameters.Edit2.text = "0";  // typed after Check
+  messages();
+  choose({"Signal", "Draw"});
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms"}));
+  EXPECT_FALSE(app.signalDrawn);
+  choose({"Spectra", "Generate", "Ricker", "Parameters"});
+  shell.click(app.ricker.CheckButton);
+  app.ricker.Edit2.text = "0";
+  messages();
+  choose({"Spectra", "Draw"});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Please Check the Ricker parameters again"}));
+  EXPECT_FALSE(app.spectraDrawn);
+}
+
 }  // namespace
 }  // namespace wavebench
