@@ -70,7 +70,7 @@ Tform4::Tform4() {
   ProgressBar1.name = "ProgressBar1";
   ProgressBar1.min = 0;
   ProgressBar1.max = 1000;
-  ProgressBar1.bounds = {0, 0, 500, 16};
+  ProgressBar1.bounds = {0, 0, 0, 16};  // laid out above the picture
   Image1.name = "Image1";
   window.controls = {&ProgressBar1, &Image1};
 }
