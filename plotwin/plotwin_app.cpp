@@ -246,8 +246,8 @@ void PlotwinApp::Open1Click() {
     shell_.message("Please check Settings under Configure");
     return;
   }
-  segy.kind = SectionKind::OtherSection;
-  segy.rawStack = false;
+  // The kind and coding of the open file stay until another file is
+  // chosen: cancelling the dialog must not change how it is read and drawn.
   suite::FileDialog d;
   d.title = "Open";
   d.initialDir = dataFolder;

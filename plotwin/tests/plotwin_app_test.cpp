@@ -125,6 +125,10 @@ TEST_F(PlotwinAppFlow, OpeningAGatherEnablesMuteForGood) {
   EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
   choose({"Edit", "Mute"});
   EXPECT_EQ(shell.lastMessage(), "Please draw the picture first via Display");
+  // Cancelling the next open dialog keeps the gather as it was.
+  choose({"File", "Open"});
+  EXPECT_EQ(app->segy.kind, SectionKind::ModelGather);
+  EXPECT_TRUE(app->fileOpen);
   openFile(suiteFile("plain.sgy", 12));
   EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
 }
