@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +349,79 @@ TEST(QtDialogs, DefaultExtensionOnlyWhereTheNameHasNone) {
   };
   for (const Case& c : cases) EXPECT_EQ(withDefaultExt(c.path, c.ext, c.opening), c.expected) << c.path;
   std::filesystem::remove(existing);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop (not script) dialogs, answered by a timer as a user would.
+class QtDesktopDialogs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      static int argc = 1;
+      static char name[] = "shell_test";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+  // Runs `answer` on the modal dialog as soon as it is open.
+  template <class D>
+  void whenOpen(std::function<void(D*)> answer) {
+    QTimer::singleShot(0, [answer] {
+      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      answer(d);
+    });
+  }
+  QtShell shell{false};
+};
+
+TEST_F(QtDesktopDialogs, MessageAndErrorBoxesShowTheText) {
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Question;
+  whenOpen<QMessageBox>([&](QMessageBox* b) {
+    text = b->text();
+    icon = b->icon();
+    b->accept();
+  });
+  shell.message("Parameters OK");
+  EXPECT_EQ(text, "Parameters OK");
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+  whenOpen<QMessageBox>([&](QMessageBox* b) {
+    text = b->text();
+    icon = b->icon();
+    b->accept();
+  });
+  shell.error("I/O error 2");
+  EXPECT_EQ(text, "I/O error 2");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(QtDesktopDialogs, FileDialogsStartInTheFolderWithTheFilters) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qt_dialog_folder";
+  std::filesystem::create_directories(dir);
+  QStringList filters;
+  QString suffix, folder;
+  whenOpen<QFileDialog>([&](QFileDialog* d) {
+    filters = d->nameFilters();
+    suffix = d->defaultSuffix();
+    folder = d->directory().absolutePath();
+    d->selectFile("wavelet");
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  auto chosen = shell.saveDialog({"Save wavelet", dir.string() + "/", "sig", "Signal files|*.sig|All files|*.*", ""});
+  EXPECT_EQ(filters, (QStringList{"Signal files (*.sig)", "All files (*)"}));
+  EXPECT_EQ(suffix, "sig");
+  EXPECT_EQ(folder.toStdString(), std::filesystem::canonical(dir).string());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(std::filesystem::path(*chosen).filename(), "wavelet.sig");
+
+  whenOpen<QFileDialog>([&](QFileDialog* d) { QMetaObject::invokeMethod(d, "reject"); });
+  EXPECT_EQ(shell.openDialog({"Open", dir.string(), "sgy", "*.sgy|*.sgy|*.dat|*.dat", ""}), std::nullopt);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
