@@ -128,8 +128,8 @@ std::vector<std::uint8_t> standardSegyBytes(const StandardSegy& s) {
   return b;
 }
 
-void writeStandardSegy(const std::string& path, const StandardSegy& spec) {
-  std::vector<std::uint8_t> bytes = standardSegyBytes(spec);
+void writeStandardSegy(const std::string& path, const StandardSegy& file) {
+  std::vector<std::uint8_t> bytes = standardSegyBytes(file);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw std::runtime_error("cannot create " + path);
   std::fwrite(bytes.data(), 1, bytes.size(), f);

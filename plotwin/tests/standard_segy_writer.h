@@ -33,8 +33,8 @@ std::uint32_t encodeIbm(double v);
 // ASCII to code page 037 for letters, digits, blank and common punctuation.
 std::uint8_t toEbcdic(char c);
 
-std::vector<std::uint8_t> standardSegyBytes(const StandardSegy& spec);
-void writeStandardSegy(const std::string& path, const StandardSegy& spec);
+std::vector<std::uint8_t> standardSegyBytes(const StandardSegy& file);
+void writeStandardSegy(const std::string& path, const StandardSegy& file);
 
 // A section of `traces` traces with three dipping reflectors (Ricker-like
 // pulses) and amplitudes of a few hundred, sampled at `intervalMs`.
