@@ -152,7 +152,6 @@ void QtShell::attach(App& app) {
   std::vector<Window*> ws = app.windows();
   for (Window* w : ws) binding(*w);
   if (!ws.empty()) {
-    bindings_.front()->isMain = true;
     for (auto& b : bindings_) b->isMain = (b->window == ws.front());
     ws.front()->visible = true;
   }
@@ -180,8 +179,10 @@ std::vector<Window*> QtShell::windows() const {
   return out;
 }
 
+// Message boxes carry the program's name, as the old run time's did:
+// "logtie-designsize" -> "LOGTIE".
 std::string QtShell::title() const {
-  QString name = QCoreApplication::applicationName();
+  QString name = QCoreApplication::applicationName().section('-', 0, 0);
   return ss(name.toUpper());
 }
 
@@ -806,8 +807,9 @@ void QtShell::windowResized(WindowBinding& b) {
 
 void QtShell::handleResize(WindowBinding& b) {
   if (depth_ > 0) {
+    // Inside a handler (a progress update lets timers run): try again soon.
     WindowBinding* bp = &b;
-    QTimer::singleShot(0, b.top, [this, bp] { handleResize(*bp); });
+    QTimer::singleShot(20, b.top, [this, bp] { handleResize(*bp); });
     return;
   }
   b.resizePending = false;
