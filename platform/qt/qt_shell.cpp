@@ -122,6 +122,7 @@ struct WindowBinding {
   bool stayOnTop = false;
   bool fixedSize = false;
   bool isMain = false;
+  bool placed = false;  // moved to its first position
 
   ControlView* view(const Control* c) {
     for (ControlView& v : views)
@@ -677,6 +678,16 @@ bool QtShell::push(WindowBinding& b) {
 
   bool justShown = false;
   if (w.visible && !b.top->isVisible()) {
+    if (!b.placed && !scriptMode_) {
+      // First showing: centred on the screen, like the old forms.
+      b.placed = true;
+      if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect avail = screen->availableGeometry();
+        QSize frame = b.top->size();
+        b.top->move(avail.x() + std::max(0, (avail.width() - frame.width()) / 2),
+                    avail.y() + std::max(0, (avail.height() - frame.height()) / 2));
+      }
+    }
     if (w.maximized && !scriptMode_) b.top->showMaximized();
     else b.top->show();
     b.top->raise();
