@@ -548,8 +548,11 @@ bool QtShell::push(WindowBinding& b) {
 
   for (ControlView& v : b.views) {
     Control& base = controlBase(v.ref);
-    if (v.widget->isEnabled() != base.enabled) v.widget->setEnabled(base.enabled);
-    if (v.label && v.label->isEnabled() != base.enabled) v.label->setEnabled(base.enabled);
+    // Compared with the control's own state: a disabled group box disables
+    // its contents without changing their flags.
+    QWidget* parent = v.widget->parentWidget();
+    if (v.widget->isEnabledTo(parent) != base.enabled) v.widget->setEnabled(base.enabled);
+    if (v.label && v.label->isEnabledTo(parent) != base.enabled) v.label->setEnabled(base.enabled);
     std::visit(
         [&](auto* c) {
           using T = std::remove_pointer_t<decltype(c)>;

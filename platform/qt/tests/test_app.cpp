@@ -123,6 +123,8 @@ class TestApp : public App {
     settings_.style.onClick = [this] { shell_.message("style " + settings_.style.items[settings_.style.itemIndex]); };
     settings_.wide.onClick = [this] { shell_.message("wide"); };
     settings_.narrow.onClick = [this] { shell_.message("narrow"); };
+    // Grid lines fix the width: the whole box is disabled.
+    settings_.grid.onClick = [this] { settings_.frame.enabled = !settings_.grid.checked; };
     notes_.window.menu[0].onClick = [this] { printNotes(); };
     drawing_.window.onShow = [this] {
       shell_.message("drawing " + std::to_string(drawing_.window.width) + " x " +
