@@ -1187,7 +1187,7 @@ std::unique_ptr<PrintJob> QtShell::beginPrint(const std::string& title) {
     QPrinter& ref = *owned;
     auto job = std::make_unique<QtPrintJob>(ref, std::move(owned));
     if (!job->begin()) {
-      error("Cannot write " + pdf);
+      print("print: cannot write " + pdf);
       return nullptr;
     }
     return job;
