@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "platform/qt/qt_shell.h"
@@ -31,6 +32,11 @@ using namespace suite;
 using namespace suite::qt;
 
 namespace {
+
+// A file name of this process only: several builds may test at once.
+std::filesystem::path scratch(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
+}
 
 struct MainForm {
   Window window{"TMain", "Main", 400, 300};
@@ -271,7 +277,7 @@ TEST_F(QtShellTest, PicturesGetAFreshBitmapWhenResizedAndRoundTripAsBmp) {
   EXPECT_EQ(small.pixel(3, 4), colors::White);
   small.setPixel(49, 39, colors::Blue);
 
-  std::string path = (std::filesystem::temp_directory_path() / "qt_shell_test.bmp").string();
+  std::string path = scratch("qt_shell_test.bmp").string();
   ASSERT_TRUE(shell.savePicture(app.viewer.picture, path));
   Picture other;
   ASSERT_TRUE(shell.loadPicture(other, path));
@@ -330,8 +336,7 @@ TEST(QtDialogs, FilterStringsBecomeQtFilters) {
 }
 
 TEST(QtDialogs, DefaultExtensionOnlyWhereTheNameHasNone) {
-  std::string dir = std::filesystem::temp_directory_path().string() + "/";
-  std::string existing = dir + "qt_dialog_test_noext";
+  std::string existing = scratch("qt_dialog_test_noext").string();
   { std::ofstream(existing) << "x"; }
   struct Case {
     std::string path, ext;
@@ -401,7 +406,7 @@ TEST_F(QtDesktopDialogs, MessageAndErrorBoxesShowTheText) {
 }
 
 TEST_F(QtDesktopDialogs, FileDialogsStartInTheFolderWithTheFilters) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qt_dialog_folder";
+  std::filesystem::path dir = scratch("qt_dialog_folder");
   std::filesystem::create_directories(dir);
   QStringList filters;
   QString suffix, folder;
