@@ -93,6 +93,16 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
     qInstallMessageHandler(quietHandler);
   }
 
+  if (!scripted && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    // Qt would abort with a core dump; say what to do instead.
+    std::fprintf(stderr,
+                 "%s: no display to open windows on. Start it from a desktop session, "
+                 "or run a script without a display: %s --script FILE\n",
+                 argv[0], argv[0]);
+    return 1;
+  }
+
   QApplication qapp(argc, argv);
   if (!screenConfig.empty()) {
     std::error_code ignored;
