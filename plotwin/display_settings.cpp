@@ -1,3 +1,4 @@
+#include "common/convert.h"
 #include "plotwin/display_settings.h"
 
 #include <cmath>
@@ -19,36 +20,6 @@ StyleFlags styleFlags(DisplayStyle s) {
   return f;
 }
 
-namespace {
-std::string trimmed(const std::string& s) {
-  auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-}  // namespace
-
-double boxReal(const std::string& text) {
-  std::string t = trimmed(text);
-  if (t.empty()) throw suite::invalidFloat(text);
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v) ||
-      t.find_first_of("xXpPnNiI") != std::string::npos)
-    throw suite::invalidFloat(text);
-  return v;
-}
-
-int boxInteger(const std::string& text) {
-  std::string t = trimmed(text);
-  if (t.empty()) throw suite::invalidInteger(text);
-  char* end = nullptr;
-  long v = std::strtol(t.c_str(), &end, 10);
-  if (end != t.c_str() + t.size() || v > 2147483647L || v < -2147483647L - 1)
-    throw suite::invalidInteger(text);
-  return static_cast<int>(v);
-}
-
 void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& segy,
                    const RememberedRange& remembered,
                    const std::function<void(const std::string&)>& say) {
@@ -61,13 +32,13 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
       boxes.edit[box] = repair;
       again = true;
     };
-    s.amplitudeFactor = boxReal(boxes.edit[1]) / 4;
-    s.verticalScale = boxReal(boxes.edit[2]) / 2;
-    s.horizontalScale = boxReal(boxes.edit[3]) / 2;
-    s.startTrace = boxInteger(boxes.edit[4]);
-    s.tracesToShow = boxInteger(boxes.edit[5]);
-    s.agcPercent = boxInteger(boxes.edit[6]);
-    s.agcWindow = boxInteger(boxes.edit[7]);
+    s.amplitudeFactor = suite::StrToFloat(boxes.edit[1]) / 4;
+    s.verticalScale = suite::StrToFloat(boxes.edit[2]) / 2;
+    s.horizontalScale = suite::StrToFloat(boxes.edit[3]) / 2;
+    s.startTrace = suite::StrToInt(boxes.edit[4]);
+    s.tracesToShow = suite::StrToInt(boxes.edit[5]);
+    s.agcPercent = suite::StrToInt(boxes.edit[6]);
+    s.agcWindow = suite::StrToInt(boxes.edit[7]);
 
     const int traceCount = segy.traceCount;
     if (s.amplitudeFactor > 3) fail("Please use an amplitude factor no greater than 12%", 1, "1");

@@ -56,8 +56,5 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
                    const RememberedRange& remembered,
                    const std::function<void(const std::string&)>& say);
 
-// Reads a box the way the run time converts a typed number.
-double boxReal(const std::string& text);
-int boxInteger(const std::string& text);
 
 }  // namespace plotwin

@@ -1,3 +1,4 @@
+#include "common/convert.h"
 #include "plotwin/segy_reader.h"
 
 #include <bit>
@@ -100,19 +101,6 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-int parseInteger(const std::string& text) {
-  std::string t = trim(text);
-  if (t.empty()) throw suite::invalidInteger(text);
-  std::size_t pos = 0;
-  int v = 0;
-  try {
-    v = std::stoi(t, &pos);
-  } catch (...) {
-    throw suite::invalidInteger(text);
-  }
-  if (pos != t.size()) throw suite::invalidInteger(text);
-  return v;
-}
 
 SectionKind kindOf(const std::string& line1) {
   if (chars(line1, 1, 17) == "C01 SYNTHETIC SEI") return SectionKind::ModelledSection;
@@ -294,7 +282,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
         // characters still hold it, so the same rule reads it. A line
         // without a number leaves the interval as it was.
         try {
-          segy.traceInterval = parseInteger(f[2] == ' ' ? f.substr(0, 2) : f);
+          segy.traceInterval = suite::StrToInt(f[2] == ' ' ? f.substr(0, 2) : f);
         } catch (const suite::RunTimeError&) {
         }
         segy.noiseAmplitude = chars(l4, 5, 3);

@@ -1,3 +1,4 @@
+#include "common/convert.h"
 #include "rayfan/rayfan_app.h"
 
 #include <cerrno>
@@ -16,47 +17,6 @@
 namespace rayfan {
 
 namespace {
-
-// The run time's conversions of typed values: leading blanks are allowed,
-// anything else that is not part of the number is an error.
-int strToInt(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::size_t j = i;
-  if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-  std::size_t digits = j;
-  while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-  if (j == digits || j != text.size()) throw suite::invalidInteger(text);
-  errno = 0;
-  long long v = std::strtoll(text.c_str() + i, nullptr, 10);
-  if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX) throw suite::invalidInteger(text);
-  return static_cast<int>(v);
-}
-
-double strToFloat(const std::string& text) {
-  std::size_t b = text.find_first_not_of(' ');
-  std::size_t e = text.find_last_not_of(' ');
-  if (b == std::string::npos) throw suite::invalidFloat(text);
-  std::string core = text.substr(b, e - b + 1);
-  // Digits, one optional point and an optional exponent: no "inf", "nan", hex.
-  std::size_t i = 0;
-  if (i < core.size() && (core[i] == '+' || core[i] == '-')) ++i;
-  bool digits = false;
-  while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i, digits = true;
-  if (i < core.size() && core[i] == '.') {
-    ++i;
-    while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i, digits = true;
-  }
-  if (digits && i < core.size() && (core[i] == 'e' || core[i] == 'E')) {
-    ++i;
-    if (i < core.size() && (core[i] == '+' || core[i] == '-')) ++i;
-    std::size_t expStart = i;
-    while (i < core.size() && std::isdigit(static_cast<unsigned char>(core[i]))) ++i;
-    if (i == expStart) digits = false;
-  }
-  if (!digits || i != core.size()) throw suite::invalidFloat(text);
-  return std::strtod(core.c_str(), nullptr);
-}
 
 // The name every output file is built from. A bare file name (no folder)
 // counts as lying in the working folder, so it still gives its stem.
@@ -353,23 +313,23 @@ void RayfanApp::CheckButtonClick() {
       box.text = value;
       failed = true;
     };
-    next.traceCount = strToInt(p.Edit1.text);
+    next.traceCount = suite::StrToInt(p.Edit1.text);
     if (next.traceCount > MaxTraces)
       repair(p.Edit1, "Number of traces is set to the maximum of 41", "41");
     else if (next.traceCount < 1)
       repair(p.Edit1, "Number of traces is set to the minimum of 1", "1");
-    next.interval = strToInt(p.Edit2.text);
+    next.interval = suite::StrToInt(p.Edit2.text);
     if (next.interval > 400)
       repair(p.Edit2, "Trace Interval set to Maximum of 400 m", "400");
     else if (next.interval < 10)
       repair(p.Edit2, "Trace Interval set to Minimum of 10 m", "10");
     next.title = p.Edit3.text.substr(0, 80);
-    next.noise = strToFloat(p.Edit4.text);
+    next.noise = suite::StrToFloat(p.Edit4.text);
     if (suite::Round(next.noise) > 800)
       repair(p.Edit4, "Noise cannot exceed 800% of average RC", "800");
     else if (suite::Round(next.noise) < 5)
       repair(p.Edit4, "Noise has to be at least 5%", "5");
-    next.bounces = strToInt(p.Edit5.text);
+    next.bounces = suite::StrToInt(p.Edit5.text);
     if (next.bounces > MaxBounces)
       repair(p.Edit5, "Recommended limit for intra-layer bounces is 5", "5");
 
@@ -379,7 +339,7 @@ void RayfanApp::CheckButtonClick() {
       next.muted = 0;
     } else if (!p.Edit6.text.empty()) {
       p.RadioButton1.checked = false;
-      next.muted = strToInt(p.Edit6.text);
+      next.muted = suite::StrToInt(p.Edit6.text);
       if (next.muted > 15) repair(p.Edit6, "Recommended limit for muted traces is 15", "15");
     } else {
       repair(p.Edit6, "Please insert the number of traces to mute: default is 6", "6");

@@ -1,3 +1,4 @@
+#include "common/convert.h"
 #include "wavebench/wavebench_app.h"
 
 #include <cctype>
@@ -33,27 +34,6 @@ suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
   m.onClick = std::move(onClick);
   m.items = std::move(items);
   return m;
-}
-
-// The run time's integer conversion of an edit box: blanks around the
-// number are allowed, anything else is its conversion error.
-int toInt(const std::string& text) {
-  std::size_t a = 0, b = text.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(text[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(text[b - 1]))) --b;
-  std::size_t i = a;
-  if (i < b && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i == b) throw suite::invalidInteger(text);
-  long long v = 0;
-  for (std::size_t k = i; k < b; ++k) {
-    if (!std::isdigit(static_cast<unsigned char>(text[k]))) throw suite::invalidInteger(text);
-    v = v * 10 + (text[k] - '0');
-    if (v > std::numeric_limits<int>::max() + 1LL) throw suite::invalidInteger(text);
-  }
-  if (text[a] == '-') v = -v;
-  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
-    throw suite::invalidInteger(text);
-  return static_cast<int>(v);
 }
 
 suite::Label label(const std::string& name, const std::string& caption, suite::Bounds b) {
@@ -371,7 +351,7 @@ void WavebenchApp::DataPathOKClick() {
 void WavebenchApp::SpectralDensity1Click() { shell_.show(density.window); }
 
 void WavebenchApp::DensityOKClick() {
-  const int v = toInt(density.Edit1.text);
+  const int v = suite::StrToInt(density.Edit1.text);
   if (v < kMinComponents || v > kMaxComponents) {
     shell_.message("Out of range - resetting to default");
     density.Edit1.text = "100";
@@ -461,9 +441,9 @@ void WavebenchApp::RickerParameters1Click() {
 void WavebenchApp::RickerCheckClick() {
   for (;;) {
     rickerChecked = true;
-    int fc = toInt(ricker.Edit1.text);
-    int s = toInt(ricker.Edit2.text);
-    const int p = toInt(ricker.Edit3.text);
+    int fc = suite::StrToInt(ricker.Edit1.text);
+    int s = suite::StrToInt(ricker.Edit2.text);
+    const int p = suite::StrToInt(ricker.Edit3.text);
     if (fc < 10 || fc > 166) {
       shell_.message("Centre Frequency is out of range: resetting to default.");
       ricker.Edit1.text = "30";
@@ -521,8 +501,8 @@ void WavebenchApp::UserParameters1Click() { shell_.show(userDefined.window); }
 void WavebenchApp::UserCheckClick() {
   for (;;) {
     userChecked = true;
-    const int d = toInt(userDefined.Edit1.text);
-    const int p = toInt(userDefined.Edit2.text);
+    const int d = suite::StrToInt(userDefined.Edit1.text);
+    const int p = suite::StrToInt(userDefined.Edit2.text);
     if (d != 1 && d != 2 && d != 4 && d != 8) {
       shell_.message("Frequency Increment is out of range");
       userDefined.Edit1.text = "4";
@@ -554,8 +534,8 @@ void WavebenchApp::UserCloseClick() {
     shell_.message("Please check parameters first");
     return;
   }
-  userStep = toInt(userDefined.Edit1.text);
-  userPhase = toInt(userDefined.Edit2.text);
+  userStep = suite::StrToInt(userDefined.Edit1.text);
+  userPhase = suite::StrToInt(userDefined.Edit2.text);
   const int lines = userDefinedCount(userStep);
   if (lines == 0 || (userStep == 1 && lines > maxComponents) || userPhase < -180 ||
       userPhase > 180 || userDefined.Edit3.text.empty()) {
@@ -585,9 +565,9 @@ void WavebenchApp::UserCreate1Click() {
 
 void WavebenchApp::DrawSpectra1Click() {
   if (rickerChecked && !opened && !editInProgress && !rickerGenerated) {
-    const int fc = toInt(ricker.Edit1.text);
-    const int s = toInt(ricker.Edit2.text);
-    const int p = toInt(ricker.Edit3.text);
+    const int fc = suite::StrToInt(ricker.Edit1.text);
+    const int s = suite::StrToInt(ricker.Edit2.text);
+    const int p = suite::StrToInt(ricker.Edit3.text);
     if (fc < 10 || fc > 166 || s < 1 || s > 8 || (3 * fc) / s > maxComponents || p < -180 ||
         p > 180 || ricker.Edit4.text.empty()) {
       // The boxes were edited after Check.
@@ -624,7 +604,7 @@ void WavebenchApp::SignalParameters1Click() {
 void WavebenchApp::SignalCheckClick() {
   for (;;) {
     signalChecked = true;
-    const int length = toInt(signalParameters.Edit1.text);
+    const int length = suite::StrToInt(signalParameters.Edit1.text);
     if (length > 2000) {
       shell_.message("Signal Length is too great: resetting to default");
       signalParameters.Edit1.text = "200";
@@ -635,7 +615,7 @@ void WavebenchApp::SignalCheckClick() {
       signalParameters.Edit1.text = "50";
       signalChecked = false;
     }
-    const int dt = toInt(signalParameters.Edit2.text);
+    const int dt = suite::StrToInt(signalParameters.Edit2.text);
     if (dt > 4) {
       shell_.message("Sample Interval is too great: resetting to default");
       signalParameters.Edit2.text = "1";
@@ -674,8 +654,8 @@ void WavebenchApp::DrawSignal1Click() {
     shell_.message("Please check - signal parameters set?  Spectra drawn?");
     return;
   }
-  const int length = toInt(signalParameters.Edit1.text);
-  const int dt = toInt(signalParameters.Edit2.text);
+  const int length = suite::StrToInt(signalParameters.Edit1.text);
+  const int dt = suite::StrToInt(signalParameters.Edit2.text);
   if (length < 50 || length > 2000 || dt < 1 || dt > 4) {
     // The boxes hold values that Check would refuse.
     shell_.message("Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms");
