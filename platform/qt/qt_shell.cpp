@@ -197,10 +197,7 @@ QWidget* QtShell::dialogParent() const {
 
 // ---------------------------------------------------------------- dispatch
 
-void QtShell::event(const std::function<void()>& handler) {
-  bool outer = depth_ == 0;
-  if (outer) pullAll();
-  ++depth_;
+void QtShell::run(const std::function<void()>& handler) {
   try {
     dispatch(*this, handler);
   } catch (const std::exception& e) {
@@ -208,6 +205,13 @@ void QtShell::event(const std::function<void()>& handler) {
     // rather than ending the program.
     error(e.what());
   }
+}
+
+void QtShell::event(const std::function<void()>& handler) {
+  bool outer = depth_ == 0;
+  if (outer) pullAll();
+  ++depth_;
+  run(handler);
   --depth_;
   if (outer) pushAll();
 }
@@ -238,10 +242,10 @@ void QtShell::notifyShown(WindowBinding& b) {
   // The program sees the size the window was shown at (maximized ones).
   w.width = b.client->width();
   w.height = b.client->height();
-  dispatch(*this, w.onShow);
+  run(w.onShow);
   for (ControlRef& c : allControls(w))
     if (auto p = std::get_if<Picture*>(&c))
-      if ((*p)->onPaint) dispatch(*this, (*p)->onPaint);
+      if ((*p)->onPaint) run((*p)->onPaint);
 }
 
 // ---------------------------------------------------------------- building
@@ -292,6 +296,12 @@ void QtShell::buildMenu(WindowBinding& b) {
   Window& w = *b.window;
   QMenuBar* bar = b.top->menuBar();
   bar->clear();
+  // The old menus may still be open (a submenu's handler changed the
+  // table): they go once control is back in the event loop.
+  for (QAction* a : b.actions)
+    if (a->parent() == bar) a->deleteLater();
+  for (QMenu* m : b.menus)
+    if (m && m->parent() == bar) m->deleteLater();
   b.actions.clear();
   b.menus.clear();
   b.menuSignature.clear();

@@ -96,6 +96,8 @@ class QtShell : public Shell {
 
  private:
   struct PictureStore;
+  // dispatch(), also showing any other exception's text as an error.
+  void run(const std::function<void()>& handler);
   WindowBinding& binding(Window& w);
   void build(WindowBinding& b);
   void buildControls(WindowBinding& b);
