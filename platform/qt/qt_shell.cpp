@@ -433,7 +433,10 @@ void QtShell::buildControls(WindowBinding& b) {
               v.grid->setContentsMargins(8, 4, 8, 4);
               v.grid->setVerticalSpacing(2);
               v.group = new QButtonGroup(g);
-              QObject::connect(v.group, &QButtonGroup::idClicked, [this, c](int) {
+              // Only a change of item is a click, as for the old radio groups:
+              // the struct still holds the item shown before this click.
+              QObject::connect(v.group, &QButtonGroup::idClicked, [this, c](int id) {
+                if (id == c->itemIndex) return;
                 event([c] {
                   if (auto h = c->onClick) h();
                 });
@@ -442,6 +445,7 @@ void QtShell::buildControls(WindowBinding& b) {
             } else if constexpr (std::is_same_v<T, RadioButton>) {
               auto* r = new QRadioButton(parent);
               QObject::connect(r, &QRadioButton::clicked, [this, c] {
+                if (c->checked) return;  // already on: nothing changes
                 event([c] {
                   if (auto h = c->onClick) h();
                 });
