@@ -778,13 +778,18 @@ void QtShell::layoutWindow(WindowBinding& b) {
           if (c.bounds.h > 0) return c.bounds.h;
           if (auto p = std::get_if<Picture*>(&v->ref)) return (*p)->height + 2;
           if (auto g = std::get_if<GroupBox*>(&v->ref)) {
-            int h = 24;
+            // Tall enough for its stacked contents and its placed ones.
+            int stacked = 24, placed = 0;
             for (const ControlRef& child : (*g)->controls) {
               ControlView* cv = b.view(&controlBase(child));
-              if (cv && controlBase(child).visible && controlBase(child).bounds.w <= 0)
-                h += cv->widget->sizeHint().height() + kSpacing;
+              const Control& cc = controlBase(child);
+              if (!cv || !cc.visible) continue;
+              if (cc.bounds.w > 0)
+                placed = std::max(placed, cc.bounds.y + (cc.bounds.h > 0 ? cc.bounds.h : cv->widget->sizeHint().height()) + kMargin);
+              else
+                stacked += cv->widget->sizeHint().height() + kSpacing;
             }
-            return h;
+            return std::max(stacked, placed);
           }
           int h = v->widget->sizeHint().height();
           if (v->label) h = std::max(h, v->label->sizeHint().height());
