@@ -323,7 +323,7 @@ namespace {
 
 TEST(QtDialogs, FilterStringsBecomeQtFilters) {
   struct Case {
-    std::string vcl;
+    std::string given;
     QString qt;
   } cases[] = {
       {"*.sgy|*.sgy|*.dat|*.dat", "*.sgy (*.sgy);;*.dat (*.dat)"},
@@ -332,7 +332,7 @@ TEST(QtDialogs, FilterStringsBecomeQtFilters) {
       {"*.txt", "*.txt (*.txt)"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(qtFilter(c.vcl), c.qt) << c.vcl;
+  for (const Case& c : cases) EXPECT_EQ(qtFilter(c.given), c.qt) << c.given;
 }
 
 TEST(QtDialogs, DefaultExtensionOnlyWhereTheNameHasNone) {
