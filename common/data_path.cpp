@@ -9,6 +9,9 @@ static bool endsWithSeparator(const std::string& s) {
 }
 
 DataPathResult acceptDataPath(const std::string& text, int limit) {
+  // An empty text would make the root folder the data folder by accident.
+  if (text.find_first_not_of(" \t") == std::string::npos)
+    return {std::nullopt, "Please type the data folder"};
   std::string s = text;
   if (limit > 0 && static_cast<int>(s.size()) > limit) s.resize(limit);
   if (endsWithSeparator(s)) return {s, ""};

@@ -14,6 +14,7 @@ struct DataPathResult {
   std::string message;                // why it was refused, when not
 };
 
+// An empty (or blank) text is refused: it would name the root folder.
 // limit: the program's length limit, 0 for none. A longer text keeps its
 // first `limit` characters, as the programs always did.
 DataPathResult acceptDataPath(const std::string& text, int limit);

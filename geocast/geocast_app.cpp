@@ -14,15 +14,6 @@ namespace {
 const char* const kNotYet = "Not available yet";
 const char* const kNoModel = "Please Create or Open a Geological Model first";
 
-suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
-                     std::vector<suite::MenuItem> items = {}) {
-  suite::MenuItem m;
-  m.caption = caption;
-  m.onClick = std::move(onClick);
-  m.items = std::move(items);
-  return m;
-}
-
 }  // namespace
 
 MainForm::MainForm() {
@@ -52,21 +43,21 @@ GeocastApp::GeocastApp(suite::Shell& shell)
   main.Image1.onPaint = [this] { drawStartPicture(); };
   main.window.onShow = [this] { drawStartPicture(); };
   main.window.menu = {
-      item("Configure", nullptr, {item("Set Data Path", [this] { SetDataPath1Click(); })}),
-      item("Geological model", nullptr,
-           {item("Create", [this] { CreateModel1Click(); }),
-            item("Open", [this] { OpenModel1Click(); })}),
-      item("Seismic section", nullptr,
-           {item("Parameters", [this] { Parameters1Click(); },
-                 {item("New", [this] { New1Click(); }),
-                  item("Last Used", [this] { LastUsed1Click(); })}),
-            item("Wavelet", [this] { Wavelet1Click(); }),
-            item("Create", [this] { CreateSection1Click(); }),
-            item("Display", [this] { Display1Click(); })}),
-      item("Help", nullptr,
-           {item("Quick(ish) Start", [this] { QuickStart1Click(); }),
-            item("Manual", [this] { Manual1Click(); }), item("About", [this] { About1Click(); })}),
-      item("Exit", [this] { Exit1Click(); }),
+      suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),
+      suite::menuItem("Geological model", nullptr,
+           {suite::menuItem("Create", [this] { CreateModel1Click(); }),
+            suite::menuItem("Open", [this] { OpenModel1Click(); })}),
+      suite::menuItem("Seismic section", nullptr,
+           {suite::menuItem("Parameters", [this] { Parameters1Click(); },
+                 {suite::menuItem("New", [this] { New1Click(); }),
+                  suite::menuItem("Last Used", [this] { LastUsed1Click(); })}),
+            suite::menuItem("Wavelet", [this] { Wavelet1Click(); }),
+            suite::menuItem("Create", [this] { CreateSection1Click(); }),
+            suite::menuItem("Display", [this] { Display1Click(); })}),
+      suite::menuItem("Help", nullptr,
+           {suite::menuItem("Quick(ish) Start", [this] { QuickStart1Click(); }),
+            suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+      suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
 }
@@ -91,13 +82,12 @@ void GeocastApp::SetDataPath1Click() {
 }
 
 void GeocastApp::SetDataPathOKClick() {
-  // An empty text would make the root folder the data folder by accident.
-  if (setDataPath.Edit1.text.empty()) {
-    shell_.message("Please type the data folder");
+  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
+  if (!r.folder) {
+    shell_.message(r.message);
     return;
   }
-  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
-  dataFolder = *r.folder;  // without a limit every text is accepted
+  dataFolder = *r.folder;
   setDataPath.Edit1.text = dataFolder;
   shell_.hide(setDataPath.window);
 }

@@ -14,15 +14,6 @@ namespace {
 constexpr int kDataPathLimit = 80;
 const char* const kNotYet = "Not available yet";
 
-suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
-                     std::vector<suite::MenuItem> items = {}) {
-  suite::MenuItem m;
-  m.caption = caption;
-  m.onClick = std::move(onClick);
-  m.items = std::move(items);
-  return m;
-}
-
 }  // namespace
 
 MainForm::MainForm() {
@@ -71,19 +62,19 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
   main.ContinueButton.onClick = [this] { ContinueClick(); };
 
   main.window.menu = {
-      item("Configure", [this] { Configure1Click(); }),
-      item("File", nullptr,
-           {item("Open", nullptr,
-                 {item("Sonic+Density", [this] { SonicDensity1Click(); }),
-                  item("Wavelet", [this] { Wavelet1Click(); })})}),
-      item("Parameters", [this] { Parameters1Click(); }),
-      item("Draw", [this] { Draw1Click(); }),
-      item("Print Screen", nullptr,
-           {item("Setup", [this] { PrintSetup1Click(); }),
-            item("Print", [this] { Print1Click(); })}),
-      item("Help", nullptr,
-           {item("Manual", [this] { Manual1Click(); }), item("About", [this] { About1Click(); })}),
-      item("Exit", [this] { Exit1Click(); }),
+      suite::menuItem("Configure", [this] { Configure1Click(); }),
+      suite::menuItem("File", nullptr,
+           {suite::menuItem("Open", nullptr,
+                 {suite::menuItem("Sonic+Density", [this] { SonicDensity1Click(); }),
+                  suite::menuItem("Wavelet", [this] { Wavelet1Click(); })})}),
+      suite::menuItem("Parameters", [this] { Parameters1Click(); }),
+      suite::menuItem("Draw", [this] { Draw1Click(); }),
+      suite::menuItem("Print Screen", nullptr,
+           {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
+            suite::menuItem("Print", [this] { Print1Click(); })}),
+      suite::menuItem("Help", nullptr,
+           {suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+      suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   // Until "Continue" only the help can be read.
   for (suite::MenuItem& m : main.window.menu) m.enabled = m.caption == "Help";
@@ -127,10 +118,6 @@ void LogtieApp::Configure1Click() {
 }
 
 void LogtieApp::ConfigureOKClick() {
-  if (configure.Edit1.text.empty()) {
-    shell_.message("Please type the data folder");
-    return;
-  }
   suite::DataPathResult r = suite::acceptDataPath(configure.Edit1.text, kDataPathLimit);
   if (!r.folder) {
     shell_.message(r.message);

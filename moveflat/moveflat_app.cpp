@@ -13,15 +13,6 @@ namespace {
 
 const char* const kNotYet = "Not available yet";
 
-suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
-                     std::vector<suite::MenuItem> items = {}) {
-  suite::MenuItem m;
-  m.caption = caption;
-  m.onClick = std::move(onClick);
-  m.items = std::move(items);
-  return m;
-}
-
 }  // namespace
 
 MainForm::MainForm() {
@@ -58,19 +49,19 @@ MoveflatApp::MoveflatApp(suite::Shell& shell)
   main.window.onShow = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.window.menu = {
-      item("Configure", nullptr, {item("Set Data Path", [this] { SetDataPath1Click(); })}),
-      item("File", nullptr, {item("Open", [this] { Open1Click(); })}),
-      item("Settings", [this] { Settings1Click(); }),
-      item("Display", [this] { Display1Click(); }),
-      item("T,V Picks", nullptr,
-           {item("Choose", [this] { Choose1Click(); }), item("Save", [this] { Save1Click(); })}),
-      item("Print Screen", nullptr,
-           {item("Print Setup", [this] { PrintSetup1Click(); }),
-            item("Print", [this] { Print1Click(); })}),
-      item("Help", nullptr,
-           {item("Quick Start", [this] { QuickStart1Click(); }),
-            item("Manual", [this] { Manual1Click(); }), item("About", [this] { About1Click(); })}),
-      item("Exit", [this] { Exit1Click(); }),
+      suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),
+      suite::menuItem("File", nullptr, {suite::menuItem("Open", [this] { Open1Click(); })}),
+      suite::menuItem("Settings", [this] { Settings1Click(); }),
+      suite::menuItem("Display", [this] { Display1Click(); }),
+      suite::menuItem("T,V Picks", nullptr,
+           {suite::menuItem("Choose", [this] { Choose1Click(); }), suite::menuItem("Save", [this] { Save1Click(); })}),
+      suite::menuItem("Print Screen", nullptr,
+           {suite::menuItem("Print Setup", [this] { PrintSetup1Click(); }),
+            suite::menuItem("Print", [this] { Print1Click(); })}),
+      suite::menuItem("Help", nullptr,
+           {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
+            suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+      suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   // Until "Continue" only the help and Exit are available.
   for (suite::MenuItem& m : main.window.menu) m.enabled = m.caption == "Help" || m.caption == "Exit";
@@ -113,12 +104,12 @@ void MoveflatApp::SetDataPath1Click() {
 }
 
 void MoveflatApp::SetDataPathOKClick() {
-  // An empty text would make the root folder the data folder by accident.
-  if (setDataPath.Edit1.text.empty()) {
-    shell_.message("Please type the data folder");
+  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
+  if (!r.folder) {
+    shell_.message(r.message);
     return;
   }
-  dataFolder = *suite::acceptDataPath(setDataPath.Edit1.text, 0).folder;
+  dataFolder = *r.folder;
   setDataPath.Edit1.text = dataFolder;
   dataPathSet = true;
   shell_.hide(setDataPath.window);

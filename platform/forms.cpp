@@ -22,6 +22,19 @@ MenuItem& Window::item(const std::vector<std::string>& path) {
   return *found;
 }
 
+MenuItem menuItem(std::string caption, std::function<void()> onClick,
+                  std::vector<MenuItem> items) {
+  MenuItem m;
+  m.caption = std::move(caption);
+  m.onClick = std::move(onClick);
+  m.items = std::move(items);
+  return m;
+}
+
+MenuItem submenu(std::string caption, std::vector<MenuItem> items) {
+  return menuItem(std::move(caption), nullptr, std::move(items));
+}
+
 static void collect(const std::vector<ControlRef>& in, std::vector<ControlRef>& out) {
   for (const ControlRef& c : in) {
     out.push_back(c);

@@ -116,6 +116,12 @@ struct MenuItem {
   std::vector<MenuItem> items;  // a submenu when not empty
 };
 
+// A menu item with its handler; with items it is a submenu (whose own
+// handler, if any, runs when it opens).
+MenuItem menuItem(std::string caption, std::function<void()> onClick,
+                  std::vector<MenuItem> items = {});
+MenuItem submenu(std::string caption, std::vector<MenuItem> items);
+
 struct Window {
   Window(std::string className_, std::string caption_, int width_, int height_)
       : className(std::move(className_)), caption(std::move(caption_)), width(width_),

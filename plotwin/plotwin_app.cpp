@@ -20,18 +20,6 @@ using suite::MenuItem;
 namespace colors = suite::colors;
 
 namespace {
-MenuItem item(const std::string& caption, std::function<void()> onClick) {
-  MenuItem m;
-  m.caption = caption;
-  m.onClick = std::move(onClick);
-  return m;
-}
-MenuItem submenu(const std::string& caption, std::vector<MenuItem> items) {
-  MenuItem m;
-  m.caption = caption;
-  m.items = std::move(items);
-  return m;
-}
 void edit(EditBox& e, const std::string& name, const std::string& label, const std::string& text) {
   e.name = name;
   e.label = label;
@@ -124,15 +112,15 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
       store(std::make_unique<TraceStore>()),
       shell_(shell) {
   form1.window.menu = {
-      submenu("Configure", {item("Data Path", [this] { DataPath1Click(); }),
-                            item("Settings", [this] { Settings1Click(); })}),
-      submenu("File", {item("Open", [this] { Open1Click(); })}),
-      item("Display", [this] { Display1Click(); }),
-      submenu("Edit", {item("Mute", [this] { Mute1Click(); })}),
-      submenu("Help", {item("Quick Start", [this] { QuickStart1Click(); }),
-                       item("Manual", [this] { Manual1Click(); }),
-                       item("About", [this] { About1Click(); })}),
-      item("Exit", [this] { Exit1Click(); }),
+      suite::submenu("Configure", {suite::menuItem("Data Path", [this] { DataPath1Click(); }),
+                            suite::menuItem("Settings", [this] { Settings1Click(); })}),
+      suite::submenu("File", {suite::menuItem("Open", [this] { Open1Click(); })}),
+      suite::menuItem("Display", [this] { Display1Click(); }),
+      suite::submenu("Edit", {suite::menuItem("Mute", [this] { Mute1Click(); })}),
+      suite::submenu("Help", {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
+                       suite::menuItem("Manual", [this] { Manual1Click(); }),
+                       suite::menuItem("About", [this] { About1Click(); })}),
+      suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   muteItem().enabled = false;
   form1.window.visible = true;
@@ -147,11 +135,11 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
   form4.Image1.height = shell.screenHeight() * 3 / 2;
   form4.window.onShow = [this] { Form4Show(); };
   form4.window.menu = {
-      item("Display Settings", [this] { DisplaySettings1Click(); }),
-      item("Draw", [this] { Draw1Click(); }),
-      submenu("Save Image", {item("Save As", [this] { SaveAs1Click(); })}),
-      item("Print", [this] { Print1Click(); }),
-      item("Go Back", [this] { GoBack1Click(); }),
+      suite::menuItem("Display Settings", [this] { DisplaySettings1Click(); }),
+      suite::menuItem("Draw", [this] { Draw1Click(); }),
+      suite::submenu("Save Image", {suite::menuItem("Save As", [this] { SaveAs1Click(); })}),
+      suite::menuItem("Print", [this] { Print1Click(); }),
+      suite::menuItem("Go Back", [this] { GoBack1Click(); }),
   };
 
   form5.window.onShow = [this] { Form5Show(); };

@@ -137,36 +137,24 @@ std::vector<suite::Window*> RayfanApp::windows() {
 
 std::vector<suite::MenuItem> RayfanApp::buildMenu() {
   using suite::MenuItem;
-  auto item = [](std::string caption, std::function<void()> f) {
-    MenuItem m;
-    m.caption = std::move(caption);
-    m.onClick = std::move(f);
-    return m;
-  };
-  auto sub = [](std::string caption, std::vector<MenuItem> items) {
-    MenuItem m;
-    m.caption = std::move(caption);
-    m.items = std::move(items);
-    return m;
-  };
-  MenuItem configure = sub("Configure", {});
-  configure.items = {item("Data Path", [this] { DataPath1Click(); })};
-  MenuItem open = sub("Open", {});
-  open.items = {item("Earth Model", [this] { EarthModel1Click(); }),
-                item("Wavelet", [this] { Wavelet1Click(); })};
-  MenuItem file = sub("File", {});
+  MenuItem configure = suite::submenu("Configure", {});
+  configure.items = {suite::menuItem("Data Path", [this] { DataPath1Click(); })};
+  MenuItem open = suite::submenu("Open", {});
+  open.items = {suite::menuItem("Earth Model", [this] { EarthModel1Click(); }),
+                suite::menuItem("Wavelet", [this] { Wavelet1Click(); })};
+  MenuItem file = suite::submenu("File", {});
   file.items = {open};
-  MenuItem helpMenu = sub("Help", {});
-  helpMenu.items = {item("Quick Start", [this] { help.showQuickStart(); }),
-                    item("Manual", [this] { help.showManual(); }),
-                    item("About", [this] { help.showAbout(); })};
+  MenuItem helpMenu = suite::submenu("Help", {});
+  helpMenu.items = {suite::menuItem("Quick Start", [this] { help.showQuickStart(); }),
+                    suite::menuItem("Manual", [this] { help.showManual(); }),
+                    suite::menuItem("About", [this] { help.showAbout(); })};
   std::vector<MenuItem> menu = {configure,
                                 file,
-                                item("Parameters", [this] { Parameters1Click(); }),
-                                item("Display", [this] { Display1Click(); }),
-                                item("Print", [this] { Print1Click(); }),
+                                suite::menuItem("Parameters", [this] { Parameters1Click(); }),
+                                suite::menuItem("Display", [this] { Display1Click(); }),
+                                suite::menuItem("Print", [this] { Print1Click(); }),
                                 helpMenu,
-                                item("Exit", [this] { Exit1Click(); })};
+                                suite::menuItem("Exit", [this] { Exit1Click(); })};
   // Until "Continue" only Help works.
   for (MenuItem& m : menu) m.enabled = m.caption == "Help";
   return menu;

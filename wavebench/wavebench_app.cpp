@@ -27,15 +27,6 @@ namespace {
 constexpr int kDataPathLimit = 80;
 const char* const kNoSpectra = "Please open or generate a spectral file";
 
-suite::MenuItem item(const std::string& caption, std::function<void()> onClick,
-                     std::vector<suite::MenuItem> items = {}) {
-  suite::MenuItem m;
-  m.caption = caption;
-  m.onClick = std::move(onClick);
-  m.items = std::move(items);
-  return m;
-}
-
 suite::Label label(const std::string& name, const std::string& caption, suite::Bounds b) {
   suite::Label l;
   l.name = name;
@@ -177,34 +168,34 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
 
   main.window.menu = {
-      item("Configure", nullptr,
-           {item("Set Data Path", [this] { SetDataPath1Click(); }),
-            item("Spectral Density", [this] { SpectralDensity1Click(); }),
-            item("Spectral Data List", nullptr,
-                 {item("Show", [this] { ShowList1Click(); }),
-                  item("Hide", [this] { HideList1Click(); })})}),
-      item("Spectra", nullptr,
-           {item("Open", [this] { Open1Click(); }),
-            item("Generate", nullptr,
-                 {item("Ricker", nullptr,
-                       {item("Parameters", [this] { RickerParameters1Click(); })}),
-                  item("User-defined", nullptr,
-                       {item("Parameters", [this] { UserParameters1Click(); }),
-                        item("Create", [this] { UserCreate1Click(); })})}),
-            item("Draw", [this] { DrawSpectra1Click(); }),
-            item("Save As", [this] { SaveSpectra1Click(); })}),
-      item("Signal", nullptr,
-           {item("Parameters", [this] { SignalParameters1Click(); }),
-            item("Draw", [this] { DrawSignal1Click(); }),
-            item("Save As", [this] { SaveSignal1Click(); })}),
-      item("Print Screen", nullptr,
-           {item("Setup", [this] { PrintSetup1Click(); }),
-            item("Print", [this] { Print1Click(); })}),
-      item("Help", nullptr,
-           {item("Quick Start", [this] { QuickStart1Click(); }),
-            item("Manual", [this] { Manual1Click(); }),
-            item("About", [this] { About1Click(); })}),
-      item("Exit", [this] { Exit1Click(); }),
+      suite::menuItem("Configure", nullptr,
+           {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); }),
+            suite::menuItem("Spectral Density", [this] { SpectralDensity1Click(); }),
+            suite::menuItem("Spectral Data List", nullptr,
+                 {suite::menuItem("Show", [this] { ShowList1Click(); }),
+                  suite::menuItem("Hide", [this] { HideList1Click(); })})}),
+      suite::menuItem("Spectra", nullptr,
+           {suite::menuItem("Open", [this] { Open1Click(); }),
+            suite::menuItem("Generate", nullptr,
+                 {suite::menuItem("Ricker", nullptr,
+                       {suite::menuItem("Parameters", [this] { RickerParameters1Click(); })}),
+                  suite::menuItem("User-defined", nullptr,
+                       {suite::menuItem("Parameters", [this] { UserParameters1Click(); }),
+                        suite::menuItem("Create", [this] { UserCreate1Click(); })})}),
+            suite::menuItem("Draw", [this] { DrawSpectra1Click(); }),
+            suite::menuItem("Save As", [this] { SaveSpectra1Click(); })}),
+      suite::menuItem("Signal", nullptr,
+           {suite::menuItem("Parameters", [this] { SignalParameters1Click(); }),
+            suite::menuItem("Draw", [this] { DrawSignal1Click(); }),
+            suite::menuItem("Save As", [this] { SaveSignal1Click(); })}),
+      suite::menuItem("Print Screen", nullptr,
+           {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
+            suite::menuItem("Print", [this] { Print1Click(); })}),
+      suite::menuItem("Help", nullptr,
+           {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
+            suite::menuItem("Manual", [this] { Manual1Click(); }),
+            suite::menuItem("About", [this] { About1Click(); })}),
+      suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   for (suite::MenuItem& m : main.window.menu) m.enabled = false;
 
@@ -334,10 +325,6 @@ void WavebenchApp::SetDataPath1Click() {
 }
 
 void WavebenchApp::DataPathOKClick() {
-  if (dataPath.Edit1.text.empty()) {
-    shell_.message("Please type the data folder");
-    return;
-  }
   const suite::DataPathResult r = suite::acceptDataPath(dataPath.Edit1.text, kDataPathLimit);
   if (!r.folder) {
     shell_.message(r.message);

@@ -63,6 +63,11 @@ TEST(DataPath, SeparatorAppendedAndLimitKept) {
   EXPECT_FALSE(suite::acceptDataPath(s80, 80).message.empty());
   EXPECT_FALSE(suite::acceptDataPath(s81, 80).folder);
   EXPECT_EQ(*suite::acceptDataPath(s79 + "/" + "tail", 80).folder, s79 + "/");
+  // An empty or blank text would name the root folder.
+  for (const char* blank : {"", "   "}) {
+    EXPECT_FALSE(suite::acceptDataPath(blank, 80).folder);
+    EXPECT_EQ(suite::acceptDataPath(blank, 0).message, "Please type the data folder");
+  }
   // No limit: any length.
   EXPECT_EQ(*suite::acceptDataPath(s81, 0).folder, s81 + "/");
   const std::string proposed = suite::proposedDataPath();
