@@ -1034,6 +1034,24 @@ void QtShell::error(const std::string& text) {
   box.exec();
 }
 
+// ---------------------------------------------------------------- script answers
+
+// A dialog takes the first queued answer of its kind, or the first cancel
+// if that comes earlier; answers for other kinds of dialog wait their turn.
+std::deque<DialogAnswer>::iterator QtShell::findAnswer(DialogAnswer::Kind kind) {
+  for (auto it = answers.begin(); it != answers.end(); ++it)
+    if (it->kind == kind || it->kind == DialogAnswer::Cancel) return it;
+  return answers.end();
+}
+
+std::optional<DialogAnswer> QtShell::takeAnswer(DialogAnswer::Kind kind) {
+  auto it = findAnswer(kind);
+  if (it == answers.end()) return std::nullopt;
+  DialogAnswer a = *it;
+  answers.erase(it);
+  return a;
+}
+
 // ---------------------------------------------------------------- file dialogs
 
 QString qtFilter(const std::string& filter) {
@@ -1065,15 +1083,9 @@ std::string withDefaultExt(const std::string& path, const std::string& ext, bool
 
 std::optional<std::string> QtShell::openDialog(const FileDialog& d) {
   if (scriptMode_) {
-    if (answers.empty()) return std::nullopt;
-    DialogAnswer a = answers.front();
-    if (a.kind == DialogAnswer::Cancel) {
-      answers.pop_front();
-      return std::nullopt;
-    }
-    if (a.kind != DialogAnswer::Open) return std::nullopt;
-    answers.pop_front();
-    return withDefaultExt(a.path, d.defaultExt, true);
+    std::optional<DialogAnswer> a = takeAnswer(DialogAnswer::Open);
+    if (!a || a->kind == DialogAnswer::Cancel) return std::nullopt;
+    return withDefaultExt(a->path, d.defaultExt, true);
   }
   QFileDialog dlg(dialogParent(), qs(d.title.empty() ? "Open" : d.title), qs(d.initialDir),
                   qtFilter(d.filter));
@@ -1088,15 +1100,9 @@ std::optional<std::string> QtShell::openDialog(const FileDialog& d) {
 
 std::optional<std::string> QtShell::saveDialog(const FileDialog& d) {
   if (scriptMode_) {
-    if (answers.empty()) return std::nullopt;
-    DialogAnswer a = answers.front();
-    if (a.kind == DialogAnswer::Cancel) {
-      answers.pop_front();
-      return std::nullopt;
-    }
-    if (a.kind != DialogAnswer::Save) return std::nullopt;
-    answers.pop_front();
-    return withDefaultExt(a.path, d.defaultExt, false);
+    std::optional<DialogAnswer> a = takeAnswer(DialogAnswer::Save);
+    if (!a || a->kind == DialogAnswer::Cancel) return std::nullopt;
+    return withDefaultExt(a->path, d.defaultExt, false);
   }
   QFileDialog dlg(dialogParent(), qs(d.title.empty() ? "Save As" : d.title), qs(d.initialDir),
                   qtFilter(d.filter));
@@ -1169,9 +1175,10 @@ class QtPrintJob : public PrintJob {
 
 bool QtShell::printDialog() {
   if (scriptMode_) {
-    if (answers.empty()) return false;
-    if (answers.front().kind == DialogAnswer::Print) return true;  // the job takes it
-    if (answers.front().kind == DialogAnswer::Cancel) answers.pop_front();
+    auto it = findAnswer(DialogAnswer::Print);
+    if (it == answers.end()) return false;
+    if (it->kind == DialogAnswer::Print) return true;  // the job takes it
+    answers.erase(it);  // a cancel
     return false;
   }
   QPrintDialog dlg(&printer(), dialogParent());
@@ -1180,9 +1187,7 @@ bool QtShell::printDialog() {
 
 void QtShell::printerSetup() {
   if (scriptMode_) {
-    if (!answers.empty() &&
-        (answers.front().kind == DialogAnswer::Setup || answers.front().kind == DialogAnswer::Cancel))
-      answers.pop_front();
+    takeAnswer(DialogAnswer::Setup);
     return;
   }
   QPageSetupDialog dlg(&printer(), dialogParent());
@@ -1191,13 +1196,12 @@ void QtShell::printerSetup() {
 
 std::unique_ptr<PrintJob> QtShell::beginPrint(const std::string& title) {
   if (scriptMode_) {
-    if (answers.empty() || answers.front().kind != DialogAnswer::Print) {
-      if (!answers.empty() && answers.front().kind == DialogAnswer::Cancel) answers.pop_front();
+    std::optional<DialogAnswer> a = takeAnswer(DialogAnswer::Print);
+    if (!a || a->kind != DialogAnswer::Print) {
       print("print: cancelled");
       return nullptr;
     }
-    std::string pdf = answers.front().path;
-    answers.pop_front();
+    std::string pdf = a->path;
     auto owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
     configurePrinter(*owned);
     owned->setOutputFormat(QPrinter::PdfFormat);

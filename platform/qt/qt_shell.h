@@ -96,6 +96,8 @@ class QtShell : public Shell {
 
  private:
   struct PictureStore;
+  std::deque<DialogAnswer>::iterator findAnswer(DialogAnswer::Kind kind);
+  std::optional<DialogAnswer> takeAnswer(DialogAnswer::Kind kind);
   // dispatch(), also showing any other exception's text as an error.
   void run(const std::function<void()>& handler);
   WindowBinding& binding(Window& w);

@@ -300,17 +300,22 @@ TEST_F(QtShellTest, RunTimeErrorEndsTheCommandAndKeepsWhatWasDone) {
 
 TEST_F(QtShellTest, ScriptDialogsTakeMatchingAnswersInOrder) {
   FileDialog d{"Open", "", "sgy", "*.sgy|*.sgy", ""};
-  shell.answers = {{DialogAnswer::Save, "s"}, {DialogAnswer::Open, "o"}};
-  EXPECT_EQ(shell.openDialog(d), std::nullopt);  // a save answer waits for its dialog
+  shell.answers = {{DialogAnswer::Save, "s"}, {DialogAnswer::Setup, ""}, {DialogAnswer::Open, "o"},
+                   {DialogAnswer::Open, "p"}};
+  EXPECT_EQ(shell.openDialog(d), "o.sgy");  // answers for other dialogs wait their turn
   EXPECT_EQ(shell.saveDialog(d), "s.sgy");
-  EXPECT_EQ(shell.openDialog(d), "o.sgy");
+  EXPECT_EQ(shell.openDialog(d), "p.sgy");
   EXPECT_EQ(shell.openDialog(d), std::nullopt);
+  ASSERT_EQ(shell.answers.size(), 1u);
+  shell.printerSetup();
+  EXPECT_TRUE(shell.answers.empty());
   shell.answers = {{DialogAnswer::Cancel, ""}, {DialogAnswer::Save, "a.txt"}};
   EXPECT_EQ(shell.saveDialog(d), std::nullopt);
   EXPECT_EQ(shell.saveDialog(d), "a.txt");
-  shell.answers = {{DialogAnswer::Cancel, ""}};
-  EXPECT_FALSE(shell.printDialog());
-  EXPECT_TRUE(shell.answers.empty());
+  shell.answers = {{DialogAnswer::Open, "x"}, {DialogAnswer::Cancel, ""}};
+  EXPECT_FALSE(shell.printDialog());  // the cancel is the print dialog's
+  EXPECT_EQ(shell.answers.size(), 1u);
+  shell.answers.clear();
   EXPECT_EQ(shell.beginPrint("x"), nullptr);
   EXPECT_EQ(transcript, std::vector<std::string>{"print: cancelled"});
   EXPECT_EQ(shell.screenWidth(), 1280);
