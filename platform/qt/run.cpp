@@ -109,6 +109,9 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
     std::filesystem::remove(screenConfig, ignored);
   }
   QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+  // One style everywhere: windows look (and measure) the same on every
+  // desktop as in the script snapshots.
+  QApplication::setStyle("Fusion");
   QFont uiFont(mappedFamily("MS Sans Serif"));
   uiFont.setPixelSize(12);
   QApplication::setFont(uiFont);
