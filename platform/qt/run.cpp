@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,7 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
   // One style everywhere: windows look (and measure) the same on every
   // desktop as in the script snapshots.
   QApplication::setStyle("Fusion");
+  QApplication::setPalette(QApplication::style()->standardPalette());  // light, as designed
   QFont uiFont(mappedFamily("MS Sans Serif"));
   uiFont.setPixelSize(12);
   QApplication::setFont(uiFont);
