@@ -122,7 +122,13 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
   int rc = 0;
   {
     QtShell shell(scripted);
-    std::unique_ptr<App> app = makeApp(shell);
+    std::unique_ptr<App> app;
+    try {
+      app = makeApp(shell);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s cannot start: %s\n", argv[0], e.what());
+      return 1;
+    }
     shell.attach(*app);
     if (scripted) {
       rc = runScript(shell, commands);
