@@ -24,6 +24,12 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
                    const RememberedRange& remembered,
                    const std::function<void(const std::string&)>& say) {
   s.checked = false;
+  // Without traces no start trace can pass, and the repairs would go round
+  // for ever.
+  if (segy.traceCount < 1) {
+    say("Please open SEGY file first");
+    return;
+  }
   bool again = true;
   while (again) {
     again = false;

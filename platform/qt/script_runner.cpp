@@ -77,8 +77,16 @@ class Runner {
     return *c;
   }
 
+  // A hidden window cannot be used, only looked at (get, memo, snapshot).
+  bool shown() {
+    if (window().visible) return true;
+    shell_.print("hidden: " + window().caption);
+    return false;
+  }
+
   // A control the user cannot reach: refused the way a user is refused.
   bool usable(const ControlRef& c, const std::string& name) {
+    if (!shown()) return false;
     QWidget* w = shell_.controlWidget(window(), c);
     const Control& base = controlBase(c);
     if (!base.enabled || !base.visible || (w && !w->isEnabled())) {
@@ -90,6 +98,7 @@ class Runner {
 
   void menu(const std::vector<std::string>& path) {
     Window& w = window();
+    if (!shown()) return;
     std::vector<MenuItem>* level = &w.menu;
     for (size_t depth = 0; depth < path.size(); ++depth) {
       MenuItem* item = nullptr;
@@ -217,6 +226,7 @@ class Runner {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
       fail("(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the picture of " +
            std::to_string(img.width()) + " x " + std::to_string(img.height()));
+    if (!shown()) return;
     shell_.mouseDown(*p, x, y, MouseButton::Left);
   }
 

@@ -43,6 +43,13 @@ TEST_F(PlotwinCheck, DefaultsPassAfterTheTraceCountIsCut) {
   EXPECT_FALSE(settings.agcOn);
 }
 
+TEST_F(PlotwinCheck, WithoutTracesNothingIsCheckedAndTheLoopEnds) {
+  segy.traceCount = 0;
+  run();
+  EXPECT_THAT(messages, ElementsAre("Please open SEGY file first"));
+  EXPECT_FALSE(settings.checked);
+}
+
 TEST_F(PlotwinCheck, EachLimitHasItsMessageAndRepair) {
   struct Case {
     int box;
