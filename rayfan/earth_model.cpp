@@ -15,6 +15,8 @@ const char* const EndOfFile =
 
 ModelLoad refuse(std::string text) { return ModelLoad{std::nullopt, std::move(text)}; }
 
+float twtInMs(float twtSeconds) { return 1000.0f * twtSeconds; }
+
 }  // namespace
 
 ModelLoad readEarthModel(suite::TextReader& in) {
@@ -97,7 +99,9 @@ void deriveModel(EarthModel& m) {
   }
 
   for (int i = 1; i <= r; ++i) {
-    m.twtMs[i] = static_cast<int>(suite::Round(1000.0 * m.twt[i]));
+    // The product is a 32-bit real like twt itself, so a time of 300.5 ms
+    // stays 300.5 and goes to the even neighbour.
+    m.twtMs[i] = static_cast<int>(suite::Round(twtInMs(m.twt[i])));
     m.roundedVelocity[i] = static_cast<float>(suite::Round(m.velocity[i]));
   }
 
@@ -157,7 +161,7 @@ std::vector<std::string> modelReport(const EarthModel& m, const std::string& mod
                        fixedSignificant(m.density[i], 2, 3);
   }
   lines[h1] = "TWT(ms) to interfaces:-";
-  for (int i = 1; i <= r; ++i) lines[h1 + i] = fixedSignificant(1000.0 * m.twt[i], 0, 5);
+  for (int i = 1; i <= r; ++i) lines[h1 + i] = fixedSignificant(twtInMs(m.twt[i]), 0, 5);
   lines[h2] = "Vrms(m/s) to each interface:-";
   for (int i = 1; i <= r; ++i) lines[h2 + i] = fixedSignificant(m.vrms[i], 0, 4);
   lines[h3] = "Reflection Coefficient at each interface:-";

@@ -58,6 +58,19 @@ TEST(EarthModel, ShallowModelShortensTheRecord) {
   EXPECT_EQ(load.model->recordLength, 2300);
 }
 
+TEST(EarthModel, HalfMillisecondTimesGoToTheEvenNeighbour) {
+  // 2 x 601 m / 4000 m/s = 300.5 ms; 2 x 603 m / 4000 m/s = 301.5 ms.
+  const std::pair<const char*, int> cases[] = {{"601", 300}, {"603", 302}};
+  for (auto [depth, ms] : cases) {
+    ModelLoad load = parse(std::string("h\n3\n0 4000 2\n") + depth + " 4000 2.5\n2000 5000 2.6\n");
+    ASSERT_TRUE(load.model);
+    EXPECT_EQ(load.model->twtMs[1], ms) << depth;
+    EXPECT_EQ(load.model->primaryRc[ms], load.model->rc[1]) << depth;
+    // The report lists the same whole milliseconds.
+    EXPECT_EQ(modelReport(*load.model, "p", "")[12], std::to_string(ms)) << depth;  // h1 + 1
+  }
+}
+
 TEST(EarthModel, ReadingIsNumberByNumber) {
   // Tabs, blank lines between layers, comments after the values, decimals.
   std::string comment(100, 'c');
