@@ -32,20 +32,24 @@ std::string countLine(std::size_t count, long long firstTimeMs) {
   return std::to_string(count) + "   " + std::to_string(firstTimeMs);
 }
 
+template <typename T>
+void writeWavebench(const std::string& path, const std::string& title, int intervalMs,
+                    int firstIndex, std::span<const T> samples) {
+  writeSignal(path, title, std::to_string(intervalMs),
+              countLine(samples.size(), static_cast<long long>(firstIndex) * intervalMs), samples,
+              [](double v) { return fixed(v, 2); }, false);
+}
+
 }  // namespace
 
 void writeWavebenchSignal(const std::string& path, const std::string& title, int intervalMs,
                           int firstIndex, std::span<const float> samples) {
-  writeSignal(path, title, std::to_string(intervalMs),
-              countLine(samples.size(), static_cast<long long>(firstIndex) * intervalMs), samples,
-              [](float v) { return fixed(v, 2); }, false);
+  writeWavebench(path, title, intervalMs, firstIndex, samples);
 }
 
 void writeWavebenchSignal(const std::string& path, const std::string& title, int intervalMs,
                           int firstIndex, std::span<const double> samples) {
-  writeSignal(path, title, std::to_string(intervalMs),
-              countLine(samples.size(), static_cast<long long>(firstIndex) * intervalMs), samples,
-              [](double v) { return fixed(v, 2); }, false);
+  writeWavebench(path, title, intervalMs, firstIndex, samples);
 }
 
 void writePlotwinTrace(const std::string& path, int intervalMs, std::span<const float> samples) {

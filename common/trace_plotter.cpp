@@ -30,13 +30,10 @@ TracePlotOptions logtieScreen(Color wiggleColor, bool marker) {
   return o;
 }
 
+// As on the screen, with a wider pen and never the marker.
 TracePlotOptions logtiePrinter(Color wiggleColor) {
-  TracePlotOptions o;
-  o.endOffset = 2;
-  o.rowShift = 0;
-  o.column = TracePlotOptions::Column::SumTrunc;
+  TracePlotOptions o = logtieScreen(wiggleColor, false);
   o.penWidth = 4;
-  o.wiggleColor = wiggleColor;
   return o;
 }
 
@@ -50,12 +47,13 @@ TracePlotOptions moveflatScreen() {
   return o;
 }
 
+// The paper's amplitude scale comes whole from the print layout (0.004, not
+// the screen's 0.005, times the page factor), so nothing is multiplied here.
 TracePlotOptions moveflatPrinter() {
   TracePlotOptions o;
   o.endOffset = 2;
   o.rowShift = 0;
   o.column = TracePlotOptions::Column::SumTrunc;
-  o.amplitudeFactor = 0.005;
   return o;
 }
 

@@ -34,7 +34,9 @@ struct TracePlotOptions {
   bool marker = false;
 };
 
-// The programs' variants.
+// The programs' variants. The printer variants take amplitudeScale as the
+// print layout gives it (pixels per amplitude unit on paper); MOVEFLAT's
+// screen multiplies its argument by 0.005.
 TracePlotOptions plotwinScreen();
 TracePlotOptions rayfanScreen();
 TracePlotOptions logtieScreen(Color wiggleColor, bool marker);

@@ -200,10 +200,19 @@ TEST(TextReader, FilesThatCannotBeOpenedAreIoErrors) {
 
 TEST(FileStem, NameWithoutFolderAndExtension) {
   struct Case { const char* path; const char* stem; };
-  for (const Case& c : {Case{"/data/model.sgy", "model"}, Case{"C:\\data\\model.sgy", "model"},
-                        Case{"/data/model.v2.sgy", "model"}, Case{"/home/u/my.data/gather.cmp", "gather"},
-                        Case{"data\\sub/x.sig", "x"}, Case{"model.sgy", ""},
-                        Case{"/data/model", "model"}, Case{"/data/", ""}, Case{"", ""}}) {
+  for (const Case& c : {// the name between the last separator and the first full stop after it
+                        Case{"/data/model.sgy", "model"}, Case{"C:\\data\\model.sgy", "model"},
+                        Case{"C:\\model.sgy", "model"}, Case{"/data/model.v2.sgy", "model"},
+                        Case{"data\\sub/x.sig", "x"}, Case{"data/ricker30.sig", "ricker30"},
+                        // a full stop in a folder name does not spoil the stem
+                        Case{"/home/u/my.data/gather.cmp", "gather"},
+                        Case{"C:\\DATA.OLD\\GATHER.SGY", "GATHER"},
+                        Case{"/a.b/c.d\\model.mod", "model"},
+                        // no separator before the first full stop: empty
+                        Case{"model.sgy", ""}, Case{"model", ""},
+                        // a name without a full stop is kept whole
+                        Case{"/data/model", "model"}, Case{"/my.data/model", "model"},
+                        Case{"/data/.sig", ""}, Case{"/data/", ""}, Case{"", ""}}) {
     EXPECT_EQ(FileStem(c.path), c.stem) << c.path;
   }
 }

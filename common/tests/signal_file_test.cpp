@@ -274,14 +274,17 @@ TEST(SignalWriters, FilesReadBackByTheReaders) {
   writeWavebenchSignal((dir / "wb.sig").string(), "wb", 1, -2, v);
   writePlotwinTrace((dir / "pw.sig").string(), 1, v);
   writeLogtieSignal((dir / "lt.sig").string(), "lt", 1, -2, v);
-  for (const char* name : {"wb.sig", "pw.sig", "lt.sig"}) {
-    Messages m;
-    const auto r = readWavelet((dir / name).string(), logtieWaveletRules(1), m.sink());
-    ASSERT_TRUE(r.wavelet) << name;
-    EXPECT_TRUE(m.shown.empty()) << name;
-    EXPECT_EQ(r.wavelet->firstSample, std::string(name) == "pw.sig" ? 0 : -2);
-    ASSERT_EQ(r.wavelet->samples.size(), v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_FLOAT_EQ(r.wavelet->samples[i], v[i] * 2) << name;
+  for (const WaveletRules& rules : {geocastWaveletRules(), rayfanWaveletRules(), logtieWaveletRules(1)}) {
+    for (const char* name : {"wb.sig", "pw.sig", "lt.sig"}) {
+      Messages m;
+      const auto r = readWavelet((dir / name).string(), rules, m.sink());
+      ASSERT_TRUE(r.wavelet) << name;
+      EXPECT_TRUE(m.shown.empty()) << name;
+      EXPECT_EQ(r.wavelet->firstSample, std::string(name) == "pw.sig" ? 0 : -2);
+      ASSERT_EQ(r.wavelet->samples.size(), v.size());
+      for (std::size_t i = 0; i < v.size(); ++i)
+        EXPECT_FLOAT_EQ(r.wavelet->samples[i], v[i] * 2) << name;
+    }
   }
 }
 

@@ -47,6 +47,9 @@ TEST(SegyTextLine, PadsAndCuts) {
   EXPECT_EQ(segyTextLine(eighty + "yz"), eighty);
   EXPECT_EQ(segyTextLine("C17"), "C17" + std::string(77, ' '));
   EXPECT_EQ(segyTextLine(""), std::string(80, ' '));
+  // Text beyond ASCII is kept as bytes, counted as bytes.
+  const std::string bytes = "C01 Caf\xc3\xa9 \xff";
+  EXPECT_EQ(segyTextLine(bytes), bytes + std::string(80 - bytes.size(), ' '));
 }
 
 TEST(SuiteSegy, LogtieOneTraceFile) {

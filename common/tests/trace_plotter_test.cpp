@@ -104,6 +104,8 @@ TEST(TracePlotter, VariantsDifferInRangeRowsAndColumns) {
       {"logtie printer", logtiePrinter(colors::Black), {{98, 50}, {102, 52}, {99, 53}}},
       // k = 1..5, row top + Round(k * 1.5), column Trunc(v * 0.005 * 200 + zeroX)
       {"moveflat", moveflatScreen(), {{98, 52}, {102, 53}, {99, 54}, {101, 56}, {103, 58}}},
+      // k = 1..3, row top + Round((k - 1) * 1.5), column Trunc(v * 1 + zeroX): the
+      // paper's scale is passed whole, with no factor of the screen's 0.005
       {"moveflat printer", moveflatPrinter(), {{98, 50}, {102, 52}, {99, 53}}},
   };
   for (const Case& c : cases) {
