@@ -1,5 +1,6 @@
 #include "rayfan/multiples.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/format.h"
@@ -76,71 +77,104 @@ void computeMultipleRcSeries(const std::string& rcPath, const std::string& multi
   writeMultipleRcFile(multiplePath, rc, freeSurfaceResponse(rc.samples));
 }
 
-MultipleBuild buildMultipleEvents(const RcSeriesFile& file, int bounces) {
-  MultipleBuild b;
-  const int N = file.sampleCount;
-  const int layers = std::min(file.reflectorCount, MaxMultipleLayers);
+namespace {
+
+// Transit times t[i] and bounce limits n[i] of the first seven layers.
+struct Transits {
+  int layers = 0;
   int t[MaxMultipleLayers + 1] = {};
-  int* n = b.bounceCounts;
-  for (int i = 1; i <= layers; ++i) {
-    t[i] = file.twtMs[i] - file.twtMs[i - 1];
+  int n[MaxMultipleLayers + 1] = {};
+};
+
+Transits transits(const std::vector<int>& twtMs, int N, int bounces) {
+  Transits tr;
+  tr.layers = std::min(static_cast<int>(twtMs.size()) - 1, MaxMultipleLayers);
+  for (int i = 1; i <= tr.layers; ++i) {
+    tr.t[i] = twtMs[i] - twtMs[i - 1];
     int k = 1;
-    while (k <= bounces && static_cast<long long>(k) * t[i] <= N) ++k;
-    n[i] = k - 1;
+    while (k <= bounces && static_cast<long long>(k) * tr.t[i] <= N) ++k;
+    tr.n[i] = k - 1;
   }
-  long long product = 1;
-  for (int d = 1; d <= MaxMultipleLayers; ++d) {
-    product *= n[d];
-    b.total += product;
-  }
+  return tr;
+}
 
-  const auto& V = file.velocity;
-  auto amplitudeAt = [&](long long time) {
-    return time >= 0 && time <= N ? file.samples[time] : 0.0f;
-  };
-  auto add = [&](MultipleEvent e) {
-    if (++b.pathsBuilt > MaxPaths) {
-      b.tooMany = true;
-      return false;
-    }
-    b.paths.push_back(std::move(e));
-    return true;
-  };
-
-  for (int k1 = 1; k1 <= n[1]; ++k1) {
-    int time = k1 * t[1];
-    if (!add({time, amplitudeAt(time), V[1], std::to_string(k1) + "t1"})) return b;
-  }
-  for (int d = 2; d <= layers; ++d) {
+// Calls visit(k, d, time) for every path in enumeration order: depth 1
+// (k1 = 1..n1, time up to N), then each deeper d with k1 outermost and kd
+// innermost, keeping the paths that end before N. Stops when visit returns
+// false.
+template <typename Visit>
+void forEachPath(const Transits& tr, int N, Visit visit) {
+  std::vector<int> k(MaxMultipleLayers + 1, 1);
+  for (k[1] = 1; k[1] <= tr.n[1]; ++k[1])
+    if (!visit(k, 1, static_cast<long long>(k[1]) * tr.t[1])) return;
+  for (int d = 2; d <= tr.layers; ++d) {
     bool empty = false;
-    for (int i = 1; i <= d; ++i) empty = empty || n[i] == 0;
-    if (empty) break;
-    std::vector<int> k(d + 1, 1);
+    for (int i = 1; i <= d; ++i) empty = empty || tr.n[i] == 0;
+    if (empty) return;
+    std::fill(k.begin(), k.end(), 1);
     for (;;) {
       long long time = 0;
-      for (int i = 1; i <= d; ++i) time += static_cast<long long>(k[i]) * t[i];
-      if (time < N) {
-        double v2t = 0;
-        std::string label;
-        for (int i = 1; i <= d; ++i) {
-          v2t += double(V[i]) * V[i] * k[i] * t[i];
-          if (i > 1) label += ' ';
-          label += std::to_string(k[i]) + "t" + std::to_string(i);
-        }
-        // A path of zero time (layers thinner than a millisecond) takes the
-        // top layer's velocity instead of dividing by zero.
-        float vrms = time > 0 ? static_cast<float>(std::sqrt(v2t / double(time))) : V[1];
-        if (!add({static_cast<int>(time), amplitudeAt(time), vrms, std::move(label)})) return b;
-      }
+      for (int i = 1; i <= d; ++i) time += static_cast<long long>(k[i]) * tr.t[i];
+      if (time < N && !visit(k, d, time)) return;
       int i = d;
-      while (i >= 1 && ++k[i] > n[i]) k[i--] = 1;
+      while (i >= 1 && ++k[i] > tr.n[i]) k[i--] = 1;
       if (i < 1) break;
     }
   }
+}
 
-  // The amplitudes carry 4 decimals, so "above 0.004" means 0.0041 or more.
+}  // namespace
+
+long long pathCount(const std::vector<int>& twtMs, int N, int bounces) {
+  long long count = 0;
+  forEachPath(transits(twtMs, N, bounces), N, [&](const std::vector<int>&, int, long long) {
+    return ++count <= MaxPaths;  // one beyond the table is enough to refuse
+  });
+  return count;
+}
+
+std::string tooManyPathsMessage(int bounces) {
+  return "More than " + std::to_string(MaxPaths) + " ray paths: multiples cannot be modelled with " +
+         std::to_string(bounces) + " intra-layer bounces.  Please choose fewer bounces";
+}
+
+MultipleBuild buildMultipleEvents(const RcSeriesFile& file, int bounces) {
+  MultipleBuild b;
+  const int N = file.sampleCount;
+  const Transits tr = transits(file.twtMs, N, bounces);
+  long long product = 1;
+  for (int d = 1; d <= MaxMultipleLayers; ++d) {
+    b.bounceCounts[d] = tr.n[d];
+    product *= tr.n[d];
+    b.total += product;
+  }
+  // Refused before anything is built: the table holds 50,000 paths.
+  if (pathCount(file.twtMs, N, bounces) > MaxPaths) {
+    b.tooMany = true;
+    return b;
+  }
+
+  const auto& V = file.velocity;
+  forEachPath(tr, N, [&](const std::vector<int>& k, int d, long long time) {
+    double v2t = 0;
+    std::string label;
+    for (int i = 1; i <= d; ++i) {
+      v2t += double(V[i]) * V[i] * k[i] * tr.t[i];
+      if (i > 1) label += ' ';
+      label += std::to_string(k[i]) + "t" + std::to_string(i);
+    }
+    // A path of zero time (layers thinner than a millisecond) takes the top
+    // layer's velocity instead of dividing by zero.
+    float vrms = time > 0 ? static_cast<float>(std::sqrt(v2t / double(time))) : V[1];
+    float amplitude = time <= N ? file.samples[time] : 0.0f;
+    b.paths.push_back({static_cast<int>(time), amplitude, vrms, std::move(label)});
+    return true;
+  });
+
+  // Amplitudes carry 4 decimals and are compared as 32-bit reals, so 0.0040
+  // is not above the limit and 0.0041 is.
   for (const MultipleEvent& e : b.paths)
-    if (std::fabs(double(e.amplitude)) > 0.00405) b.selected.push_back(e);
+    if (std::fabs(e.amplitude) > SelectionLimit) b.selected.push_back(e);
   return b;
 }
 

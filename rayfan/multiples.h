@@ -50,11 +50,17 @@ struct MultipleEvent {
   std::string label;  // "5t1 3t2"
 };
 
+// The number of paths the enumeration builds for interface times twtMs[0..m]
+// over a record of N ms (counting stops one beyond MaxPaths).
+long long pathCount(const std::vector<int>& twtMs, int N, int bounces);
+
+// The refusal shown when pathCount exceeds MaxPaths.
+std::string tooManyPathsMessage(int bounces);
+
 struct MultipleBuild {
   long long total = 0;                 // n1 + n1 n2 + ... + n1 ... n7
   int bounceCounts[MaxMultipleLayers + 1] = {};
-  bool tooMany = false;                // more paths than the table holds
-  long long pathsBuilt = 0;
+  bool tooMany = false;                // more paths than the table holds: nothing built
   std::vector<MultipleEvent> paths;    // every built path, in enumeration order
   std::vector<MultipleEvent> selected; // |amplitude| > 0.004, in the same order
 };

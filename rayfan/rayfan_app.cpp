@@ -337,6 +337,13 @@ void RayfanApp::CheckButtonClick() {
       shell_.message("Multiples cannot be modelled because Primaries exceed 7 in number");
       p.RadioGroup1.itemIndex = 0;
     }
+    // Thin layers with many bounces give more paths than the table holds;
+    // refused like a deep model, on the pass with the final bounce count.
+    if (!failed && p.RadioGroup1.itemIndex == 1 && model &&
+        pathCount(model->twtMs, model->recordLength, next.bounces) > MaxPaths) {
+      shell_.message(tooManyPathsMessage(next.bounces));
+      p.RadioGroup1.itemIndex = 0;
+    }
     if (!failed) break;
   }
   next.noiseOn = suite::Round(next.noise * 1000) > 0;
@@ -370,11 +377,10 @@ void RayfanApp::Display1Click() {
     RcSeriesFile series = readRcSeriesFile(dataFolder + modelName + "M.sig");
     MultipleBuild build = buildMultipleEvents(series, inForce.bounces);
     shell_.message("Total multiples = " + std::to_string(build.total));
+    // The check refuses such a setting; a model opened after the check can
+    // still need too many paths.
     if (build.tooMany) {
-      shell_.message("More than " + std::to_string(MaxPaths) +
-                     " ray paths: multiples cannot be modelled with " +
-                     std::to_string(inForce.bounces) +
-                     " intra-layer bounces.  Please choose fewer bounces in Parameters");
+      shell_.message(tooManyPathsMessage(inForce.bounces));
       return;
     }
     events = std::move(build.selected);

@@ -151,6 +151,17 @@ TEST(Multiples, TooManyPathsAreRefused) {
   EXPECT_TRUE(b.tooMany);
   EXPECT_LE(b.paths.size(), static_cast<std::size_t>(MaxPaths));
   EXPECT_FALSE(buildMultipleEvents(f, 3).tooMany);  // 3 + 9 + ... + 2187 = 3279
+  EXPECT_EQ(pathCount(f.twtMs, 2400, 5), MaxPaths + 1);  // counting stops there
+  EXPECT_EQ(pathCount(f.twtMs, 2400, 3), 3279);
+}
+
+TEST(Multiples, PathCountMatchesTheEnumeration) {
+  test::TempFolder dir;
+  Written w(dir, TwoInterfaces);
+  for (int bounces = 0; bounces <= 5; ++bounces)
+    EXPECT_EQ(pathCount(w.multiples.twtMs, 2400, bounces),
+              static_cast<long long>(buildMultipleEvents(w.multiples, bounces).paths.size()))
+        << bounces;
 }
 
 TEST(Multiples, OffsetTimesAreHyperbolic) {

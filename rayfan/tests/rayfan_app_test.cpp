@@ -317,31 +317,59 @@ TEST_F(RayfanAppTest, DisplayWithMultiplesListsTheEvents) {
   EXPECT_THAT(listing, testing::Contains(HasSubstr("2t1")));
 }
 
-TEST_F(RayfanAppTest, TooManyPathsStopTheDisplayWithAdvice) {
-  // Seven layers of 20 ms: five bounces give far more than 50,000 paths.
+// Seven layers of 20 ms: five bounces give far more than 50,000 paths.
+std::string thinLayers() {
   std::string model = "thin\n8\n";
   for (int i = 0; i < 8; ++i)
     model += std::to_string(20 * i) + " 2000 " + (i % 2 ? "2.0" : "2.4") + "\n";
+  return model;
+}
+
+const char* const TooManyWithFive =
+    "More than 50000 ray paths: multiples cannot be modelled with 5 intra-layer bounces.  "
+    "Please choose fewer bounces";
+
+TEST_F(RayfanAppTest, CheckRefusesMultiplesWithTooManyPaths) {
   start();
-  openModel(dir.write("thin.mod", model));
+  openModel(dir.write("thin.mod", thinLayers()));
   openWavelet(waveletPath);
   choose({"Parameters"});
   app.parameters.RadioGroup1.itemIndex = 1;
   check();
-  shell.messages.clear();
-  choose({"Display"});
-  ASSERT_EQ(shell.messages.size(), 2u);
-  EXPECT_EQ(shell.messages[0], "Total multiples = 97655");
-  EXPECT_THAT(shell.messages[1], HasSubstr("Please choose fewer bounces"));
-  EXPECT_FALSE(dir.exists("thinM.cmp"));
-  EXPECT_FALSE(app.gatherOnScreen);
+  EXPECT_THAT(shell.messages, ElementsAre(TooManyWithFive, "Parameters OK"));
+  EXPECT_EQ(app.parameters.RadioGroup1.itemIndex, 0);
+  EXPECT_FALSE(app.inForce.multiples);
 
+  // Six bounces are first repaired to five, then refused once.
+  app.parameters.RadioGroup1.itemIndex = 1;
+  app.parameters.Edit5.text = "6";
+  check();
+  EXPECT_THAT(shell.messages, ElementsAre("Recommended limit for intra-layer bounces is 5",
+                                          TooManyWithFive, "Parameters OK"));
+
+  app.parameters.RadioGroup1.itemIndex = 1;
   app.parameters.Edit5.text = "3";
   check();
+  EXPECT_THAT(shell.messages, ElementsAre("Parameters OK"));
+  EXPECT_TRUE(app.inForce.multiples);
   shell.messages.clear();
   choose({"Display"});
   EXPECT_EQ(shell.messages[0], "Total multiples = 3279");
   EXPECT_TRUE(dir.exists("thinM.cmp"));
+}
+
+TEST_F(RayfanAppTest, ModelOpenedAfterTheCheckCanStillHaveTooManyPaths) {
+  ready();
+  app.parameters.RadioGroup1.itemIndex = 1;
+  check();
+  ASSERT_TRUE(app.inForce.multiples);
+  openModel(dir.write("thin.mod", thinLayers()));
+  shell.messages.clear();
+  choose({"Display"});
+  EXPECT_THAT(shell.messages, ElementsAre("Total multiples = 97655", TooManyWithFive));
+  EXPECT_FALSE(dir.exists("thinM.cmp"));
+  EXPECT_FALSE(dir.exists("thinM.sgy"));
+  EXPECT_FALSE(app.gatherOnScreen);
 }
 
 TEST_F(RayfanAppTest, DataPathAtItsLimitWithoutSeparatorIsRefused) {
