@@ -106,8 +106,7 @@ WaveletResult readWaveletFrom(TextReader& r, const WaveletRules& rules,
   int count = 0;
   while (n <= 0 || count != n) {
     if (r.seekEof()) {
-      message("Unexpected end of file encountered: " + std::to_string(count) +
-              " samples read, but OK to continue");
+      message(unexpectedEndOfFile(count));
       n = count;
       break;
     }

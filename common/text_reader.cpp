@@ -115,4 +115,9 @@ bool TextReader::seekEof() const {
   return true;
 }
 
+std::string unexpectedEndOfFile(int countRead) {
+  return "Unexpected end of file encountered: " + std::to_string(countRead) +
+         " samples read, but OK to continue";
+}
+
 }  // namespace suite

@@ -44,4 +44,9 @@ class TextReader {
   std::size_t pos_ = 0;
 };
 
+// What a reader shows when a file ends before the count it announced:
+// "Unexpected end of file encountered: " + countRead + " samples read, but
+// OK to continue".
+std::string unexpectedEndOfFile(int countRead);
+
 }  // namespace suite
