@@ -1,5 +1,7 @@
 #include "rayfan/rayfan_app.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,21 @@ TEST_F(RayfanAppTest, OpeningAModelWritesBothRcFilesAndTheReport) {
   EXPECT_TRUE(app.primariesListing.window.visible);
   EXPECT_EQ(app.primariesListing.Memo1.lines[0], "LAYERED EARTH MODEL");
   EXPECT_EQ(app.primariesListing.Memo1.lines[1], modelPath);
+}
+
+TEST_F(RayfanAppTest, BareFileNamesGiveTheirStem) {
+  // A script may answer a dialog with a name in the working folder.
+  struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::string& p) { std::filesystem::current_path(p); }
+    ~InFolder() { std::filesystem::current_path(before); }
+  } in(dir.folder());
+  start();
+  openModel("5layer.mod");
+  EXPECT_EQ(app.modelName, "5layer");
+  EXPECT_TRUE(dir.exists("5layerM.sig"));
+  openWavelet("ricker.sig");
+  EXPECT_EQ(app.waveletName, "ricker");
 }
 
 TEST_F(RayfanAppTest, RefusedModelKeepsThePreviousOne) {
