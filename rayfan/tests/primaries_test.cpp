@@ -104,6 +104,25 @@ TEST(Primaries, FanThatCannotReachTheFarTracesStops) {
   EXPECT_TRUE(reaches(rows[1].times[40]));
 }
 
+TEST(Primaries, FanStopsAfterFourRestarts) {
+  // Layer 2 is 5000 times faster than layer 1 and only 0.1 m thick: the
+  // critical angle is 0.0002 rad, so every pass down to a step of 0.000001
+  // rad turns critical within 500 rays and short of 2400 m.
+  EarthModel m = parse("extreme\n3\n0 1 2\n1000 5000 2.5\n1000.1 6000 2.6\n");
+  Said said;
+  RayFan fan = traceFan(m, 2, 2400.0, said.say());
+  ASSERT_GE(said.messages.size(), 1u + MaxRestarts + 1u);
+  int critical = 0;
+  for (const auto& t : said.messages)
+    critical += t.rfind("Reflector 2 critical: last offset was ", 0) == 0;
+  EXPECT_EQ(critical, static_cast<int>(said.messages.size()) - 1);
+  EXPECT_EQ(said.messages.back().rfind("Reflector 2: rays reach no farther than ", 0), 0u)
+      << said.messages.back();
+  EXPECT_FALSE(fan.complete);
+  EXPECT_LT(fan.rays, MaxRays);  // stopped by the restarts, not by the table
+  EXPECT_LT(fan.X[fan.rays], 2400.0f);
+}
+
 TEST(Primaries, VelocityInversionProducesNoCriticalMessage) {
   EarthModel m = parse("inv\n3\n0 3000 2.4\n500 2000 2.2\n1000 3500 2.5\n");
   Said said;
