@@ -2,15 +2,18 @@
 // and a whole Display with multiples for a 7-layer model.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include <benchmark/benchmark.h>
 
 #include "common/random.h"
+#include "platform/fake_shell.h"
 #include "common/text_reader.h"
 #include "rayfan/earth_model.h"
 #include "rayfan/gather.h"
 #include "rayfan/multiples.h"
 #include "rayfan/primaries.h"
+#include "rayfan/rayfan_app.h"
 
 namespace {
 
@@ -73,6 +76,44 @@ void DisplayWithMultiples(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(DisplayWithMultiples)->Unit(benchmark::kMillisecond);
+
+// The Display command itself, as the user chooses it: the same work plus the
+// messages, the listing, the caption and the gather drawn from its file.
+void DisplayCommandWithMultiples(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "rayfan_bench_app";
+  std::filesystem::create_directories(dir);
+  const std::string folder = dir.string() + "/";
+  {
+    std::ofstream(folder + "seven.mod") << SevenReflectors;
+    std::ofstream w(folder + "ricker.sig");
+    rayfan::GatherWavelet r = ricker();
+    w << "Ricker 30 Hz\n1\n" << r.samples.size() << " " << r.firstSample << "\n";
+    for (float x : r.samples) w << x << "\n";
+  }
+  suite::FakeShell shell;
+  rayfan::RayfanApp app(shell, suite::HelpTexts{"manual", "quick"});
+  shell.click(app.main.Button1);
+  shell.choose(app.main.window, {"Configure", "Data Path"});
+  app.dataPath.Edit1.text = folder;
+  shell.click(app.dataPath.Button1);
+  shell.openAnswers.push_back(folder + "seven.mod");
+  shell.choose(app.main.window, {"File", "Open", "Earth Model"});
+  shell.openAnswers.push_back(folder + "ricker.sig");
+  shell.choose(app.main.window, {"File", "Open", "Wavelet"});
+  shell.choose(app.main.window, {"Parameters"});
+  app.parameters.RadioGroup1.itemIndex = 1;
+  shell.click(app.parameters.Button1);
+  if (!app.inForce.multiples) state.SkipWithError("multiples are not on");
+  for (auto _ : state) {
+    shell.choose(app.main.window, {"Display"});
+    shell.messages.clear();
+    shell.recording(app.main.Image2).clear();
+  }
+  if (!app.gatherOnScreen || !shell.errors.empty()) state.SkipWithError("no gather drawn");
+  state.counters["lines"] = static_cast<double>(app.multiplesListing.Memo1.lines.size());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(DisplayCommandWithMultiples)->Unit(benchmark::kMillisecond);
 
 // A Display of primaries: the ray fans of every interface.
 void PrimaryRayFans(benchmark::State& state) {
