@@ -222,17 +222,21 @@ bool RayfanApp::loadModel(const std::string& path) {
   return true;
 }
 
+std::optional<std::string> RayfanApp::askOpen(const std::string& title, const std::string& ext) {
+  suite::FileDialog d;
+  d.title = title;
+  d.initialDir = dataFolder;
+  d.defaultExt = ext;
+  d.filter = "*." + ext + "|*." + ext + "|All Files|*.*";
+  return shell_.openDialog(d);
+}
+
 void RayfanApp::EarthModel1Click() {
   if (!dataPathSet) {
     shell_.message("Please set Data Path via Configure on the main menu");
     return;
   }
-  suite::FileDialog d;
-  d.title = "Open Earth Model";
-  d.initialDir = dataFolder;
-  d.defaultExt = "mod";
-  d.filter = "*.mod|*.mod|All Files|*.*";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = askOpen("Open Earth Model", "mod");
   if (!path) return;
   if (!loadModel(*path)) return;
   computeMultipleRcSeries(dataFolder + modelName + ".sig", dataFolder + modelName + "M.sig");
@@ -243,12 +247,7 @@ void RayfanApp::Wavelet1Click() {
     shell_.message("Please open earth model first");
     return;
   }
-  suite::FileDialog d;
-  d.title = "Open Wavelet";
-  d.initialDir = dataFolder;
-  d.defaultExt = "sig";
-  d.filter = "*.sig|*.sig|All Files|*.*";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = askOpen("Open Wavelet", "sig");
   if (!path) return;
   suite::WaveletResult r = suite::readWavelet(*path, suite::rayfanWaveletRules(),
                                               [this](const std::string& t) { shell_.message(t); });

@@ -103,6 +103,8 @@ class RayfanApp : public suite::App {
   std::optional<std::uint32_t> noiseSeed;
 
  private:
+  // The open dialog in the DataFolder for files of one extension.
+  std::optional<std::string> askOpen(const std::string& title, const std::string& ext);
   void eraseGather();
   void drawShownGather(suite::Color colour);
   std::vector<suite::MenuItem> buildMenu();
