@@ -352,12 +352,20 @@ void WavebenchApp::DensityOKClick() {
 void WavebenchApp::ShowList1Click() { shell_.show(spectralData.window); }
 void WavebenchApp::HideList1Click() { shell_.hide(spectralData.window); }
 
-void WavebenchApp::fillList() { spectralData.ListBox1.items = spectralListLines(spectra); }
+void WavebenchApp::fillList() { showListLines(spectralListLines(spectra)); }
+
+void WavebenchApp::showListLines(std::vector<std::string> lines) {
+  // The list only shows the lines: a row the window marked as current (it
+  // does so when it gets the focus) must not come back selected over the new
+  // text.
+  spectralData.ListBox1.items = std::move(lines);
+  spectralData.ListBox1.itemIndex = -1;
+}
 
 // ---- Spectra ----
 
 void WavebenchApp::clearSpectra() {
-  spectralData.ListBox1.items.assign(kListLines, "");
+  showListLines(std::vector<std::string>(kListLines));
   if (main.Screen.visible) {
     if (spectraDrawn) drawSpectraOnScreen(colors::White, colors::White);
     drawSourcePath(screen(), page, spectra.sourcePath, colors::White);

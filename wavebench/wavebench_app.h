@@ -119,6 +119,7 @@ class WavebenchApp : public suite::App {
   // Clears the spectra (and the signal drawn from them).
   void clearSpectra();
   void fillList();
+  void showListLines(std::vector<std::string> lines);
   void printPage(suite::Canvas& c, const Page& page);
 
   MainForm main;

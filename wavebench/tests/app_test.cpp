@@ -105,6 +105,20 @@ TEST_F(WavebenchProgram, DefaultRickerSpectrum) {
   EXPECT_TRUE(line);
 }
 
+TEST_F(WavebenchProgram, RefilledListSelectsNoRow) {
+  // The window marks its first row current when it gets the focus; new
+  // lines must not come back with that row selected over them.
+  app.spectralData.ListBox1.itemIndex = 0;
+  choose({"Spectra", "Generate", "Ricker", "Parameters"});
+  EXPECT_EQ(app.spectralData.ListBox1.itemIndex, -1);
+  app.ricker.Edit4.text = "t";
+  shell.click(app.ricker.CheckButton);
+  app.spectralData.ListBox1.itemIndex = 0;
+  choose({"Spectra", "Draw"});
+  EXPECT_EQ(app.spectralData.ListBox1.items[2], "45 Samples");
+  EXPECT_EQ(app.spectralData.ListBox1.itemIndex, -1);
+}
+
 TEST_F(WavebenchProgram, RickerCheckRepairsEveryEntry) {
   struct Case {
     std::string fc, s, p, title;
