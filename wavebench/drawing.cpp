@@ -47,6 +47,10 @@ Page screenPage() { return Page{1024, 768, 192, false}; }
 
 Page printedPage(int width, int height) { return Page{width, height, height / 4, true}; }
 
+int pagePixels(const Page& page, int screenPixels) {
+  return page.printed ? R(screenPixels * page.H / 768.0) : screenPixels;
+}
+
 int fontPixels(const Page&, int points) {
   // Sizes are screen pixels (96 an inch, the cell about 1.22 times the em:
   // 8 points -> 13 pixels); a printer canvas scales them to its resolution.
@@ -128,7 +132,7 @@ void drawPhasePanel(Canvas& c, const Page& page, const SpectralSet& s, Color axe
   const int tick = R(H / 249.0);
   for (int m = 1; g.xP + g.sxS * 5 * m < g.xP + g.wS; ++m)
     line(c, g.xP + g.sxS * 5 * m, g.yZ - tick, g.xP + g.sxS * 5 * m, g.yZ + tick);
-  for (int y : {g.yZ - g.hP, g.yZ, g.yZ + g.hP}) line(c, g.xP, y, g.xP + 10, y);
+  for (int y : {g.yZ - g.hP, g.yZ, g.yZ + g.hP}) line(c, g.xP, y, g.xP + pagePixels(page, 10), y);
   const int above = page.printed ? R(H / 109.0) : 7;
   const int below = page.printed ? R(H / 58.0) : 14;
   text(c, axes, g.xP + 12, g.yZ - g.hP - above, "+180");
@@ -176,10 +180,11 @@ void drawTimeAxes(Canvas& c, const Page& page, const Signal& sig, const SignalGe
                   int half) {
   line(c, g.xC - g.halfWidth, y, g.xC + g.halfWidth, y);
   line(c, g.xC, y - half, g.xC, y + half);
+  const int tick = pagePixels(page, 3);
   if (const int every = tickSpacing(page, sig))
     for (int k = every; k <= g.N; k += every) {
-      line(c, g.x(k), y - 3, g.x(k), y + 3);
-      line(c, g.x(-k), y - 3, g.x(-k), y + 3);
+      line(c, g.x(k), y - tick, g.x(k), y + tick);
+      line(c, g.x(-k), y - tick, g.x(-k), y + tick);
     }
 }
 
@@ -198,7 +203,8 @@ void drawSignalAxes(Canvas& c, const Page& page, const Signal& sig, Color axes) 
   useFont(c, page, 8);
   setPen(c, axes, 1);
   drawTimeAxes(c, page, sig, g, g.yS, g.hS);
-  for (int y : {g.yS - g.hS, g.yS, g.yS + g.hS}) line(c, g.xC - 5, y, g.xC + 5, y);
+  const int mark = pagePixels(page, 5);
+  for (int y : {g.yS - g.hS, g.yS, g.yS + g.hS}) line(c, g.xC - mark, y, g.xC + mark, y);
   const int above = page.printed ? R(W / 12.0) : R(H / 9.0);
   const int below = page.printed ? R(W / 14.0) : R(H / 10.0);
   text(c, axes, g.xC + 12, g.yS - above, "+100%");
@@ -250,12 +256,13 @@ void drawComponents(Canvas& c, const Page& page, const Signal& sig, Color axes, 
   useFont(c, page, 8);
   text(c, axes, textX, componentRowY(page, n, 0) - R(H / 36.0), "Hz");
   const int stride = componentStride(n);
+  const int half = pagePixels(page, 21);
   for (int i = 0, row = 0; i < n; i += stride, ++row) {
     const int y = componentRowY(page, n, row);
     setPen(c, axes, 1);
-    drawTimeAxes(c, page, sig, g, y, 21);
+    drawTimeAxes(c, page, sig, g, y, half);
     setPen(c, curves, 1);
-    drawCurve(c, g, y, 21.0, -g.N, g.N, [&](int k) { return sig.component(i, k) / 8.0; });
+    drawCurve(c, g, y, half, -g.N, g.N, [&](int k) { return sig.component(i, k) / 8.0; });
     text(c, axes, textX, y - R(H / 149.0), suite::shortest(sig.frequencies[i]));
   }
   const int x = R(W / 140.0);

@@ -21,6 +21,11 @@ Page screenPage();
 // W and H the printer page in printer pixels, P = H div 4.
 Page printedPage(int width, int height);
 
+// A length given in screen pixels (a tick, a mark, a component's half
+// height), scaled on paper to the page's height so that it keeps its size
+// relative to the rest of the drawing; unchanged on the screen page.
+int pagePixels(const Page& page, int screenPixels);
+
 // Font cell height in screen pixels for a size in points (printer canvases
 // scale fonts themselves).
 int fontPixels(const Page& page, int points);

@@ -251,6 +251,33 @@ TEST(WavebenchPrintedPage, ConstantsThatDifferOnPaper) {
   EXPECT_TRUE(hasTextAt(sc, "-100%", sg.xC + 12, sg.yS + 343));  // W/14
 }
 
+TEST(WavebenchPrintedPage, FixedScreenLengthsScaleWithThePaper) {
+  // On a 6600-pixel page a component of level 1000 swings 125 % of a half
+  // height of round(21 x 6600 / 768) = 180, not of 21 printer pixels, and
+  // the ticks reach round(3 x 6600 / 768) = 26 each way.
+  EXPECT_EQ(pagePixels(screenPage(), 21), 21);
+  const Page paper = printedPage(4800, 6600);
+  EXPECT_EQ(pagePixels(paper, 21), 180);
+  SpectralSet s;
+  s.resize(1);
+  s.frequency = {10};
+  s.level = {1000};
+  const Signal sig = synthesize(s, 200, 1);
+  const SignalGeometry g = signalGeometry(paper, 100);
+  const int row = componentRowY(paper, 1, 0);
+  RecordingCanvas c(4800, 6600);
+  drawComponents(c, paper, sig, colors::Black, colors::Red);
+  bool peak = false;
+  for (const DrawOp& op : c.of(DrawOp::Line))
+    peak |= op.points[1] == suite::Point{g.xC, row - 225} && op.pen.color == colors::Red;
+  EXPECT_TRUE(peak);
+  EXPECT_TRUE(hasLine(c, g.xC, row - 180, g.xC, row + 180, colors::Black, 1));
+  EXPECT_TRUE(hasLine(c, g.x(5), row - 26, g.x(5), row + 26, colors::Black, 1));
+  RecordingCanvas axes(4800, 6600);
+  drawSignalAxes(axes, paper, sig, colors::Black);
+  EXPECT_TRUE(hasLine(axes, g.xC - 43, g.yS, g.xC + 43, g.yS, colors::Black, 1));  // 5 -> 43
+}
+
 TEST(WavebenchSourcePath, BlueAtTheTop) {
   RecordingCanvas c;
   drawSourcePath(c, screenPage(), "/data/x.fdt", colors::Blue);
