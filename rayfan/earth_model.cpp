@@ -15,8 +15,6 @@ const char* const EndOfFile =
 
 ModelLoad refuse(std::string text) { return ModelLoad{std::nullopt, std::move(text)}; }
 
-float twtInMs(float twtSeconds) { return 1000.0f * twtSeconds; }
-
 }  // namespace
 
 ModelLoad readEarthModel(suite::TextReader& in) {
@@ -99,9 +97,7 @@ void deriveModel(EarthModel& m) {
   }
 
   for (int i = 1; i <= r; ++i) {
-    // The product is a 32-bit real like twt itself, so a time of 300.5 ms
-    // stays 300.5 and goes to the even neighbour.
-    m.twtMs[i] = static_cast<int>(suite::Round(twtInMs(m.twt[i])));
+    m.twtMs[i] = static_cast<int>(suite::Round(milliseconds(m.twt[i])));
     m.roundedVelocity[i] = static_cast<float>(suite::Round(m.velocity[i]));
   }
 
@@ -114,6 +110,8 @@ void deriveModel(EarthModel& m) {
   for (int i = 1; i <= r; ++i)
     if (m.twtMs[i] >= 1 && m.twtMs[i] <= m.recordLength) m.primaryRc[m.twtMs[i]] = m.rc[i];
 }
+
+float milliseconds(float seconds) { return 1000.0f * seconds; }
 
 std::string velocityTimeLine(const std::vector<float>& velocity, const std::vector<int>& twtMs) {
   const int m = static_cast<int>(twtMs.size()) - 1;
@@ -161,7 +159,7 @@ std::vector<std::string> modelReport(const EarthModel& m, const std::string& mod
                        fixedSignificant(m.density[i], 2, 3);
   }
   lines[h1] = "TWT(ms) to interfaces:-";
-  for (int i = 1; i <= r; ++i) lines[h1 + i] = fixedSignificant(twtInMs(m.twt[i]), 0, 5);
+  for (int i = 1; i <= r; ++i) lines[h1 + i] = fixedSignificant(milliseconds(m.twt[i]), 0, 5);
   lines[h2] = "Vrms(m/s) to each interface:-";
   for (int i = 1; i <= r; ++i) lines[h2 + i] = fixedSignificant(m.vrms[i], 0, 4);
   lines[h3] = "Reflection Coefficient at each interface:-";

@@ -45,6 +45,10 @@ struct ModelLoad {
 ModelLoad readEarthModel(suite::TextReader& in);
 ModelLoad readEarthModelFile(const std::string& path);
 
+// A time in seconds as milliseconds, a 32-bit product like the time
+// itself, so that 0.3005 s gives exactly 300.5 ms (which rounds to 300).
+float milliseconds(float seconds);
+
 // Derived arrays from comment, layer count and the layer arrays.
 void deriveModel(EarthModel& m);
 

@@ -7,6 +7,7 @@
 #include "common/suite_segy.h"
 #include "common/text_reader.h"
 #include "platform/run_time_error.h"
+#include "rayfan/earth_model.h"
 
 namespace rayfan {
 
@@ -19,7 +20,7 @@ std::vector<std::vector<float>> spikeTraces(const std::vector<PathRow>& rows, in
     for (int k = 0; k <= lastTrace && k < static_cast<int>(row.times.size()); ++k) {
       if (!reaches(row.times[k])) continue;
       // The first 1-ms sample after the event's time.
-      long long s = suite::Round(1000.0 * row.times[k]) + 1;
+      long long s = suite::Round(milliseconds(row.times[k])) + 1;
       if (s >= 1 && s <= recordLength) traces[k][s] += row.amplitude;
     }
   }

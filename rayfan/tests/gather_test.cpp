@@ -25,6 +25,8 @@ TEST(Gather, EventLandsOnTheNextMillisecond) {
   auto spikes = spikeTraces(oneEvent(0.3f, 0.35f, 0), 0, 2400);
   EXPECT_FLOAT_EQ(spikes[0][301], 0.35f);
   EXPECT_FLOAT_EQ(spikes[0][300], 0.0f);
+  // 300.5 ms rounds to 300, as the interface's whole-millisecond time does.
+  EXPECT_FLOAT_EQ(spikeTraces(oneEvent(0.3005f, 0.35f, 0), 0, 2400)[0][301], 0.35f);
   // Events falling on one sample add up; events past the record are dropped.
   std::vector<PathRow> rows = oneEvent(0.3f, 0.35f, 1);
   rows.push_back(rows[1]);
