@@ -102,6 +102,11 @@ ListingWindow::ListingWindow(const std::string& className, const std::string& ca
   Memo1.name = "Memo1";
   Memo1.font = suite::Font{"Courier New", 13};
   window.controls = {&Memo1};
+  // Every showing brings the listing back to its size.
+  window.onShow = [this, w, h] {
+    window.width = w;
+    window.height = h;
+  };
 }
 
 RayfanApp::RayfanApp(suite::Shell& shell, const suite::HelpTexts& texts)

@@ -133,6 +133,13 @@ TEST_F(RayfanAppTest, OpeningAModelWritesBothRcFilesAndTheReport) {
   EXPECT_TRUE(app.primariesListing.window.visible);
   EXPECT_EQ(app.primariesListing.Memo1.lines[0], "LAYERED EARTH MODEL");
   EXPECT_EQ(app.primariesListing.Memo1.lines[1], modelPath);
+  EXPECT_EQ(app.primariesListing.window.width, 450);
+  EXPECT_EQ(app.primariesListing.window.height, 570);
+  // A listing the user resized comes back at its size when shown again.
+  app.primariesListing.window.width = 200;
+  shell.hide(app.primariesListing.window);
+  openModel(modelPath);
+  EXPECT_EQ(app.primariesListing.window.width, 450);
 }
 
 TEST_F(RayfanAppTest, BareFileNamesGiveTheirStem) {
