@@ -50,6 +50,14 @@ TEST(EarthModel, ExampleDerivesEveryArray) {
   EXPECT_EQ(nonZero, 5);
 }
 
+TEST(EarthModel, SampleFileIsTheExample) {
+  ModelLoad load = readEarthModelFile("data/5layer.mod");
+  ASSERT_TRUE(load.model) << load.refusal;
+  EXPECT_EQ(load.model->comment, example().comment);
+  EXPECT_EQ(load.model->twtMs, example().twtMs);
+  EXPECT_EQ(load.model->rc, example().rc);
+}
+
 TEST(EarthModel, ShallowModelShortensTheRecord) {
   // Base interface at 300 ms.
   ModelLoad load = parse("three\n3\n0 1500 2\n150 1500 2.2\n225 3000 2.4\n");

@@ -123,6 +123,17 @@ TEST(Primaries, FanStopsAfterFourRestarts) {
   EXPECT_LT(fan.X[fan.rays], 2400.0f);
 }
 
+TEST(Primaries, SampleModelWithAThinFastLayerTurnsCritical) {
+  ModelLoad load = readEarthModelFile("data/thinfast.mod");
+  ASSERT_TRUE(load.model) << load.refusal;
+  Said said;
+  auto rows = primaryEvents(*load.model, {40, 60}, said.say());
+  ASSERT_EQ(said.messages.size(), 1u);
+  EXPECT_EQ(said.messages[0], "Reflector 2 critical: last offset was 2022.  OK to continue.");
+  // The finer fan then reaches every trace.
+  for (int k = 0; k <= 40; ++k) EXPECT_TRUE(reaches(rows[2].times[k])) << k;
+}
+
 TEST(Primaries, VelocityInversionProducesNoCriticalMessage) {
   EarthModel m = parse("inv\n3\n0 3000 2.4\n500 2000 2.2\n1000 3500 2.5\n");
   Said said;
