@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/format.h"
 #include "common/numbers.h"
@@ -34,6 +36,39 @@ void text(Canvas& c, Color color, int x, int y, const std::string& t) {
   c.brush.clear = false;
   c.textOut(x, y, t);
 }
+
+// The number labels along an axis and the axis title written after them.
+// The title covers the labels it runs over whole, so that no digits of a
+// half-covered number show beside it.
+class AxisLabels {
+ public:
+  AxisLabels(Canvas& c, Color color, int y) : c_(c), color_(color), y_(y) {}
+  void label(int x, const std::string& t) {
+    text(c_, color_, x, y_, t);
+    spans_.push_back({x, x + c_.textWidth(t)});
+  }
+  void title(int x, int y, const std::string& t) {
+    const int right = x + c_.textWidth(t);
+    int left = x, cover = right;
+    for (auto [from, to] : spans_)
+      if (from < right && to > x) {
+        left = std::min(left, from);
+        cover = std::max(cover, to);
+      }
+    if (left < x || cover > right) {
+      c_.brush.color = suite::colors::White;
+      c_.brush.clear = false;
+      c_.fillRect(left, std::min(y, y_), cover, std::max(y, y_) + c_.textHeight(t));
+    }
+    text(c_, color_, x, y, t);
+  }
+
+ private:
+  Canvas& c_;
+  Color color_;
+  int y_;
+  std::vector<std::pair<int, int>> spans_;
+};
 
 void useFont(Canvas& c, const Page& page, int points) {
   c.font.name = "MS Sans Serif";
@@ -103,19 +138,20 @@ void drawAmplitudePanel(Canvas& c, const Page& page, const SpectralSet& s, Color
   text(c, axes, g.xL + R(W / 88.0), g.yB - above - P, "+100%");
   text(c, axes, g.xL + R(W / 88.0), g.yB + R(H / 58.0) - P, "Amplitude");
   const int labelY = g.yB + R(H / 107.0);
+  AxisLabels labels(c, axes, labelY);
   if (g.n > 8) {
     const int offset = page.printed ? R(W / 131.25) : R(W / 131.0);
     for (int m = 1;; ++m) {
       const int x = g.xL + g.sxS * 5 * m - offset;
       if (x >= g.xL + g.wS) break;
-      text(c, axes, x, labelY, std::to_string(m * 5 * s.step));
+      labels.label(x, std::to_string(m * 5 * s.step));
     }
   } else {
     for (int i = 0; i < g.n; ++i)
-      text(c, axes, g.xL + g.sxS + g.sxS * i - R(W / 210.0), labelY, suite::shortest(s.frequency[i]));
+      labels.label(g.xL + g.sxS + g.sxS * i - R(W / 210.0), suite::shortest(s.frequency[i]));
   }
   const int fromEnd = page.printed ? R(W / 17.0) : R(W / 17.5);
-  text(c, axes, g.xL + g.wS - fromEnd, labelY, "Frequency (Hz)");
+  labels.title(g.xL + g.wS - fromEnd, labelY, "Frequency (Hz)");
   setPen(c, lines, lineWidth);
   for (int i = 0; i < g.n; ++i)
     line(c, g.ampX(i), g.yB, g.ampX(i), R(g.yB - P * double(s.level[i]) / 1000.0));
@@ -139,17 +175,18 @@ void drawPhasePanel(Canvas& c, const Page& page, const SpectralSet& s, Color axe
   text(c, axes, g.xP + 12, g.yZ - g.hP + below, "Phase Shift");
   text(c, axes, g.xP + 12, g.yZ + g.hP - 7, "-180");
   const int labelY = g.yZ + 7;
+  AxisLabels labels(c, axes, labelY);
   if (g.n > 8) {
     for (int m = 1;; ++m) {
       const int x = g.xP + g.sxS * 5 * m - 8;
       if (x >= g.xP + g.wS) break;
-      text(c, axes, x, labelY, std::to_string(m * 5 * s.step));
+      labels.label(x, std::to_string(m * 5 * s.step));
     }
   } else {
     for (int i = 0; i < g.n; ++i)
-      text(c, axes, g.xP + g.sxS + g.sxS * i - 5, labelY, suite::shortest(s.frequency[i]));
+      labels.label(g.xP + g.sxS + g.sxS * i - 5, suite::shortest(s.frequency[i]));
   }
-  text(c, axes, g.xP + g.wS - R(page.W / 17.0), labelY, "Frequency (Hz)");
+  labels.title(g.xP + g.wS - R(page.W / 17.0), labelY, "Frequency (Hz)");
   setPen(c, lines, lineWidth);
   for (int i = 0; i < g.n; ++i)
     line(c, g.phaseX(i), g.yZ, g.phaseX(i), R(g.yZ - g.hP * double(s.phase[i]) / 180.0));
@@ -210,18 +247,18 @@ void drawSignalAxes(Canvas& c, const Page& page, const Signal& sig, Color axes) 
   text(c, axes, g.xC + 12, g.yS - above, "+100%");
   text(c, axes, g.xC + 12, g.yS + below, "-100%");
   const int every = labelSpacing(page, sig);
-  const int labelY = g.yS + 7;
+  AxisLabels labels(c, axes, g.yS + 7);
   for (int m = 1;; ++m) {
     const int x = g.xC + R(g.sxT * every * m - 8);
     if (x > g.xC + g.halfWidth) break;
-    text(c, axes, x, labelY, std::to_string(m * every * sig.interval));
+    labels.label(x, std::to_string(m * every * sig.interval));
   }
   for (int m = 1;; ++m) {
     const int x = g.xC - R(g.sxT * every * m) - R(W / 129.0);
     if (x <= g.xC - g.halfWidth - R(W / 115.0)) break;
-    text(c, axes, x, labelY, std::to_string(-m * every * sig.interval));
+    labels.label(x, std::to_string(-m * every * sig.interval));
   }
-  text(c, axes, g.xC + g.halfWidth - R(W / 17.0), g.yS + R(W / 147.0), "Time (ms)");
+  labels.title(g.xC + g.halfWidth - R(W / 17.0), g.yS + R(W / 147.0), "Time (ms)");
 }
 
 void drawSignalCurve(Canvas& c, const Page& page, const Signal& sig, int a, int b, Color curve,

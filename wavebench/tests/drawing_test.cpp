@@ -163,6 +163,33 @@ TEST(WavebenchSignalDrawing, AxesTicksAndLabels) {
                       colors::Red, 2));
 }
 
+TEST(WavebenchSignalDrawing, AxisTitleCoversTheLabelsUnderItWhole) {
+  // "Time (ms)" runs over the labels 90 and 100; the covered part reaches
+  // the end of "100", so no digits of it show beside the title.
+  const Signal sig = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 1);
+  const SignalGeometry g = signalGeometry(screenPage(), 100);
+  RecordingCanvas c;
+  drawSignalAxes(c, screenPage(), sig, colors::Black);
+  const int hundred = g.xC + int(std::nearbyint(4.275 * 100 - 8));
+  const int hundredRight = hundred + c.textWidth("100");
+  const int title = g.xC + 428 - 60;
+  ASSERT_GT(hundredRight, title + c.textWidth("Time (ms)"));
+  const auto fills = c.of(DrawOp::FillRect);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].brush.color, colors::White);
+  EXPECT_EQ(fills[0].points[0], (suite::Point{title, 621}));
+  EXPECT_EQ(fills[0].points[1], (suite::Point{hundredRight, 621 + c.textHeight("100")}));
+  EXPECT_EQ(c.of(DrawOp::Text).back().text, "Time (ms)");
+  // A label lying within the title's own box needs no extra cover (the 30 Hz
+  // label of three lines 132 pixels apart).
+  RecordingCanvas spectra;
+  SpectralSet few;
+  few.resize(3);
+  few.frequency = {10, 20, 30};
+  drawSpectra(spectra, screenPage(), few, colors::Black, colors::Blue, 2);
+  EXPECT_TRUE(spectra.of(DrawOp::FillRect).empty());
+}
+
 TEST(WavebenchSignalDrawing, TickAndLabelSpacingByHalfLength) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
   auto ticksAt = [&](int length, int k) {
