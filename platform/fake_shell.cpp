@@ -44,9 +44,25 @@ std::unique_ptr<PrintJob> FakeShell::beginPrint(const std::string& title) {
   return std::make_unique<Handle>(raw);
 }
 
+void FakeShell::know(Window& w) {
+  for (Window* k : windows_)
+    if (k == &w) return;
+  windows_.push_back(&w);
+}
+
+void FakeShell::attach(App& app) {
+  for (Window* w : app.windows())
+    if (w) know(*w);
+}
+
 void FakeShell::show(Window& w) {
+  know(w);
+  if (w.visible) return;
   w.visible = true;
-  if (w.onShow) dispatch(*this, w.onShow);
+  dispatch(*this, w.onShow);
+  for (ControlRef& c : allControls(w))
+    if (auto p = std::get_if<Picture*>(&c))
+      dispatch(*this, (*p)->onPaint);
 }
 
 Canvas& FakeShell::canvas(Picture& p) {
@@ -68,26 +84,63 @@ bool FakeShell::savePicture(Picture& p, const std::string& path) {
 }
 
 bool FakeShell::choose(Window& w, const std::vector<std::string>& path) {
-  std::vector<MenuItem>* level = &w.menu;
-  MenuItem* item = nullptr;
-  for (const std::string& c : path) {
-    item = nullptr;
-    for (MenuItem& m : *level)
-      if (m.caption == c) item = &m;
-    if (!item || !item->enabled || !item->visible) return false;
-    level = &item->items;
+  know(w);
+  if (path.empty()) return false;
+  for (size_t depth = 0; depth < path.size(); ++depth) {
+    // Found afresh at every step: a submenu's handler may rebuild the menu.
+    std::vector<MenuItem>* level = &w.menu;
+    MenuItem* item = nullptr;
+    for (size_t k = 0; k <= depth; ++k) {
+      item = nullptr;
+      for (MenuItem& m : *level)
+        if (m.caption == path[k]) {
+          item = &m;
+          break;
+        }
+      if (!item || !item->enabled || !item->visible) return false;
+      level = &item->items;
+    }
+    const bool last = depth + 1 == path.size();
+    if (!last && item->items.empty()) return false;
+    if (item->onClick) {
+      // A copy: the handler may replace the item it belongs to.
+      std::function<void()> handler = item->onClick;
+      dispatch(*this, handler);
+      if (quitCalled) return true;
+    }
   }
-  if (!item) return false;
-  dispatch(*this, item->onClick);
   return true;
 }
 
+// The controls list holding b, with the radio buttons that exclude it.
+static bool findGroup(std::vector<ControlRef>& list, const RadioButton& b,
+                      std::vector<RadioButton*>& group) {
+  bool here = false;
+  for (ControlRef& c : list)
+    if (auto r = std::get_if<RadioButton*>(&c); r && *r == &b) here = true;
+  if (here) {
+    for (ControlRef& c : list)
+      if (auto r = std::get_if<RadioButton*>(&c)) group.push_back(*r);
+    return true;
+  }
+  for (ControlRef& c : list)
+    if (auto g = std::get_if<GroupBox*>(&c))
+      if (findGroup((*g)->controls, b, group)) return true;
+  return false;
+}
+
 void FakeShell::click(RadioButton& b) {
+  if (b.checked) return;
+  std::vector<RadioButton*> group;
+  for (Window* w : windows_)
+    if (findGroup(w->controls, b, group)) break;
+  for (RadioButton* other : group) other->checked = false;
   b.checked = true;
   dispatch(*this, b.onClick);
 }
 
 void FakeShell::select(RadioGroup& g, int index) {
+  if (g.itemIndex == index) return;
   g.itemIndex = index;
   dispatch(*this, g.onClick);
 }

@@ -55,8 +55,13 @@ class FakeShell : public Shell {
   bool printDialog() override;
   void printerSetup() override { ++printerSetups; }
   std::unique_ptr<PrintJob> beginPrint(const std::string& title) override;
+  // As on the desktop: showing a hidden window runs its onShow and then
+  // every picture's onPaint; showing a visible one only raises it.
   void show(Window& w) override;
-  void hide(Window& w) override { w.visible = false; }
+  void hide(Window& w) override {
+    know(w);
+    w.visible = false;
+  }
   Canvas& canvas(Picture& p) override;
   bool loadPicture(Picture& p, const std::string& path) override;
   bool savePicture(Picture& p, const std::string& path) override;
@@ -70,8 +75,16 @@ class FakeShell : public Shell {
   RecordingPrintJob* lastPrint() { return printJobs.empty() ? nullptr : printJobs.back().get(); }
   std::string lastMessage() const { return messages.empty() ? "" : messages.back(); }
 
-  // User actions. choose() refuses a disabled item (returns false) as the
-  // menu would; the others dispatch the control's handler.
+  // The program's windows, so that radio buttons can find the box they
+  // share with others; windows shown or hidden are known without it.
+  void attach(App& app);
+
+  // User actions, as the real layer runs them. choose() refuses a disabled
+  // item (returns false) as the menu would, and opening a submenu on the
+  // way runs that submenu item's own handler. A radio button unchecks the
+  // others of its group box (or window); a click on a radio button that is
+  // already on, or a selection of the item already selected, changes
+  // nothing and runs no handler.
   bool choose(Window& w, const std::vector<std::string>& path);
   void click(Button& b) { dispatch(*this, b.onClick); }
   void click(RadioButton& b);
@@ -79,6 +92,8 @@ class FakeShell : public Shell {
   void mouseDown(Picture& p, int x, int y, MouseButton b = MouseButton::Left);
 
  private:
+  void know(Window& w);
+  std::vector<Window*> windows_;
   // Pictures are keyed by address; a picture that changes size gets a new canvas.
   std::map<const Picture*, std::unique_ptr<RecordingCanvas>> canvases_;
 };

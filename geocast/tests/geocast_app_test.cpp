@@ -49,22 +49,26 @@ TEST_F(GeocastShell, OpensWithItsMenusReadyAndItsPicture) {
 }
 
 TEST_F(GeocastShell, EachStepRefusesUntilTheOneBeforeIsDone) {
+  const std::string noModel = "Please Create or Open a Geological Model first";
   struct Case {
     std::vector<std::string> path;
-    std::string message;
+    std::vector<std::string> messages;
   };
   for (const Case& c :
        {Case{{"Seismic section", "Create"},
-             "EITHER Model not created/opened OR parameters not set OR wavelet not loaded."},
-        Case{{"Geological model", "Create"}, "Please set a data path via Configure"},
-        Case{{"Geological model", "Open"}, "Please set a data path via Configure"},
-        Case{{"Seismic section", "Parameters"}, "Please Create or Open a Geological Model first"},
-        Case{{"Seismic section", "Parameters", "New"}, "Please Create or Open a Geological Model first"},
-        Case{{"Seismic section", "Parameters", "Last Used"},
-             "Please Create or Open a Geological Model first"},
-        Case{{"Seismic section", "Wavelet"}, "Please Create or Open a Geological Model first"},
-        Case{{"Seismic section", "Display"}, "Please use PLOTWIN to display the synthetic section"}})
-    EXPECT_EQ(messageOf(c.path), c.message);
+             {"EITHER Model not created/opened OR parameters not set OR wavelet not loaded."}},
+        Case{{"Geological model", "Create"}, {"Please set a data path via Configure"}},
+        Case{{"Geological model", "Open"}, {"Please set a data path via Configure"}},
+        Case{{"Seismic section", "Parameters"}, {noModel}},
+        // Opening the submenu refuses once, the item itself once more.
+        Case{{"Seismic section", "Parameters", "New"}, {noModel, noModel}},
+        Case{{"Seismic section", "Parameters", "Last Used"}, {noModel, noModel}},
+        Case{{"Seismic section", "Wavelet"}, {noModel}},
+        Case{{"Seismic section", "Display"}, {"Please use PLOTWIN to display the synthetic section"}}}) {
+    shell.messages.clear();
+    EXPECT_TRUE(choose(c.path));
+    EXPECT_EQ(shell.messages, c.messages) << c.path.back();
+  }
 }
 
 TEST_F(GeocastShell, CreateNeedsAllThreeConditions) {

@@ -161,6 +161,8 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   h.sampleIntervalUs = 4000;
   h.samplesPerTrace = 50;
   suite::writeSuiteSegy(path("v.sgy"), h, std::vector<std::vector<float>>(20));
+  // Closed first: a window that is still open is only raised when shown.
+  shell.hide(f.window);
   openFile(path("v.sgy"));
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(f.style.itemIndex, 1);
@@ -168,6 +170,7 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   EXPECT_EQ(f.Edit1.text, "1");
 
   // Variable settings: everything enabled, first items selected.
+  shell.hide(f.window);
   app->dataFolder = folder();
   choose({"Configure", "Settings"});
   app->form10.RadioGroup1.itemIndex = 1;
