@@ -289,6 +289,11 @@ TEST_F(WavebenchProgram, OpeningFilesThinsAndRefuses) {
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "This file contains frequencies greater than 500 Hz:please choose another file"}));
   EXPECT_EQ(app.spectra.count(), 0);
+  // Only the last line is tested: a higher frequency before it passes.
+  shell.openAnswers = {writeTemp("unordered.fdt", "t\r\n3\r\n600 1 0\r\n20 2 0\r\n30 1 0\r\n")};
+  choose({"Spectra", "Open"});
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(app.spectra.count(), 3);
   shell.openAnswers = {writeTemp("empty.fdt", "t\r\n0\r\n")};
   choose({"Spectra", "Open"});
   EXPECT_EQ(messages(), (std::vector<std::string>{"File seems empty.  Check and re-try"}));
@@ -318,6 +323,16 @@ TEST_F(WavebenchProgram, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
   EXPECT_EQ(text.substr(0, text.find("\r\n50.00")),
             "My title\r\n9\r\n10.00   0.00   -90.00\r\n20.00   300.00   -90.00\r\n"
             "30.00   600.00   -90.00\r\n40.00   1000.00   -90.00");
+}
+
+TEST_F(WavebenchProgram, OpenAndSaveWithNoGeneratorTitleWritesAnEmptyTitleLine) {
+  choose({"Configure", "Set Data Path"});
+  shell.openAnswers = {"data/wavebench_example.fdt"};
+  choose({"Spectra", "Open"});
+  const std::string out = tempPath("untitled.fdt");
+  shell.saveAnswers = {out};
+  choose({"Spectra", "Save As"});
+  EXPECT_EQ(readAll(out).substr(0, 28), "\r\n9\r\n10.00   0.00   -90.00\r\n");
 }
 
 TEST_F(WavebenchProgram, SignalParametersCheck) {
