@@ -254,10 +254,6 @@ void PlotwinApp::Open1Click() {
   OpenOptions options;
   options.keepSampleInterval = muteScheduleChecked;
   OpenStatus status = openSegy(*path, next, form3.Memo1.lines, events, options);
-  if (status == OpenStatus::NotThirtyTwoBit) {
-    shell_.quit();
-    return;
-  }
   if (status == OpenStatus::Refused) return;
   segy = next;
   // Settings checked for the previous file do not fit this one.
@@ -271,6 +267,9 @@ void PlotwinApp::Open1Click() {
   form5.Edit2.enabled = true;
   form5.Edit3.enabled = true;
   settingsDefaultsPending = true;
+  // A settings window left open would still show the previous file's
+  // values; it shows this file's defaults as if opened anew.
+  if (form5.window.visible) Form5Show();
 }
 
 void PlotwinApp::Display1Click() { shell_.show(form4.window); }
@@ -362,6 +361,8 @@ void PlotwinApp::CheckButtonClick() {
 
 void PlotwinApp::Form4Show() {
   form4.window.caption = " SECTION " + segy.stem;
+  // Closing the window ends any progress shown; it opens again empty.
+  form4.ProgressBar1.position = 0;
 }
 
 void PlotwinApp::DisplaySettings1Click() {

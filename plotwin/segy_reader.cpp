@@ -321,8 +321,11 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   int binaryNs = u16(3221);
   int format = u16(3225);
   if (format != 1 && format != 5) {
+    // The message is the one students know; ending the program would lose
+    // the picture already drawn, so only this file is refused.
     say("This data is not 32-bit: program will terminate");
-    return OpenStatus::NotThirtyTwoBit;
+    say(NotOpenedMessage);
+    return OpenStatus::Refused;
   }
   segy.bytesPerSample = 4;
   if (bigEndian)

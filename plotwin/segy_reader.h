@@ -79,9 +79,14 @@ struct OpenEvents {
 
 enum class OpenStatus {
   Opened,
-  Refused,           // a message said why; nothing can be drawn from the file
-  NotThirtyTwoBit,   // the program ends after its message
+  Refused,  // a message said why; nothing can be drawn from the file
 };
+
+// Said after "This data is not 32-bit: program will terminate": the program
+// goes on without the file.
+inline constexpr const char* NotOpenedMessage =
+    "PLOTWIN displays 32-bit floating-point samples only (format codes 1 and 5): "
+    "this file was not opened, and PLOTWIN carries on";
 
 struct OpenOptions {
   // A checked mute schedule keeps the sample interval of the gather it was

@@ -154,6 +154,7 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(f.Edit1.text, "4");
   EXPECT_EQ(f.Edit5.text, "30");
+  check();
 
   // A velocity spectrum that is not a raw stack: Red-Blue and Reversed.
   suite::SuiteSegyHeader h;
@@ -180,6 +181,27 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   EXPECT_TRUE(f.Edit2.enabled);
   EXPECT_EQ(f.style.itemIndex, 0);
   EXPECT_EQ(f.polarity.itemIndex, 0);
+}
+
+TEST_F(PlotwinAppFlow, SettingsWindowLeftOpenShowsTheNewFilesDefaults) {
+  openFile(suiteFile("s.sgy", 40, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  app->form5.Edit1.text = "7";
+  app->form5.Edit4.text = "3";
+  check();
+  chooseDrawing({"Display Settings"});
+  ASSERT_TRUE(app->form5.window.visible);
+  EXPECT_EQ(app->form5.Edit4.text, "3");
+  suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
+                        std::vector<std::vector<float>>(30));
+  openFile(path("g1.sgy"));
+  EXPECT_TRUE(app->form5.window.visible);
+  EXPECT_EQ(app->form5.Edit1.text, "4");
+  EXPECT_FALSE(app->form5.Edit2.enabled);
+  EXPECT_EQ(app->form5.Edit4.text, "1");
+  EXPECT_EQ(app->form5.Edit5.text, "500");
+  EXPECT_FALSE(app->settings.checked);
 }
 
 TEST_F(PlotwinAppFlow, DrawingASectionAtFactorsOne) {
@@ -310,16 +332,37 @@ TEST_F(PlotwinAppFlow, SettingsCheckedForOneFileDoNotDrawTheNext) {
   EXPECT_THAT(shell.messages, ElementsAre("Please check Display Settings first"));
 }
 
-TEST_F(PlotwinAppFlow, DataThatIsNot32BitEndsTheProgram) {
+// A student who picks a 16-bit file keeps the program and the picture
+// already drawn; the file is refused.
+TEST_F(PlotwinAppFlow, DataThatIsNot32BitIsRefusedAndTheProgramGoesOn) {
+  openFile(suiteFile("s.sgy", 12, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  check();
+  draw();
+  const std::size_t drawn = picture().ops.size();
+
   testdata::StandardSegy s;
+  s.textLines = {"C 1 16-BIT INTEGER SAMPLES"};
   s.samples = 10;
   s.format = 3;
   s.traces.resize(2);
   testdata::writeStandardSegy(path("int16.sgy"), s);
   openFile(path("int16.sgy"));
-  EXPECT_EQ(shell.lastMessage(), "This data is not 32-bit: program will terminate");
-  EXPECT_TRUE(shell.quitCalled);
+  EXPECT_THAT(shell.messages,
+              ElementsAre("Reading EBCDIC header", "This data is not 32-bit: program will terminate",
+                          NotOpenedMessage));
+  EXPECT_FALSE(shell.quitCalled);
   EXPECT_FALSE(app->fileOpen);
+  EXPECT_EQ(picture().ops.size(), drawn);
+  EXPECT_TRUE(picture().hasText("SEISMIC SECTION"));
+  // The next good file opens and draws as usual.
+  openFile(suiteFile("t.sgy", 12, 20));
+  EXPECT_TRUE(app->fileOpen);
+  chooseDrawing({"Display Settings"});
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Reading PC data"));
 }
 
 TEST_F(PlotwinAppFlow, HelpAndExit) {

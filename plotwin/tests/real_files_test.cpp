@@ -26,6 +26,10 @@ struct RealFile {
   const char* lastMessage;  // part of it
 };
 
+// Named by their file: GoogleTest lists the parameter so, and CTest turns
+// ".../3  # GetParam() = broken.sgy" into ".../broken.sgy".
+void PrintTo(const RealFile& f, std::ostream* os) { *os << f.name; }
+
 class PlotwinRealFiles : public ::testing::TestWithParam<RealFile> {};
 
 TEST_P(PlotwinRealFiles, OpenAndDrawOrRefuse) {
@@ -81,13 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"field-section-ieee-bigendian.sgy", OpenStatus::Opened, 225, 850, 4, 13.4, ""},
         RealFile{"header-only.sgy", OpenStatus::Refused, 0, 0, 0, 0, "no traces"},
         RealFile{"broken.sgy", OpenStatus::Refused, 0, 0, 0, 0, "not a whole number of traces"},
-        RealFile{"sin-wave.sgy", OpenStatus::Refused, 0, 0, 0, 0, "16666 samples per trace"}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      std::string out;
-      for (char c : n) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return out;
-    });
+        RealFile{"sin-wave.sgy", OpenStatus::Refused, 0, 0, 0, 0, "16666 samples per trace"}));
 
 }  // namespace
 }  // namespace plotwin

@@ -234,14 +234,20 @@ TEST_F(PlotwinOpenSegy, CdpCoordinatesWhenReceiversAreZero) {
   EXPECT_TRUE(segy.distancesKnown);
 }
 
-TEST_F(PlotwinOpenSegy, FormatFiveIsReadAndOtherCodesEndTheProgram) {
+TEST_F(PlotwinOpenSegy, FormatFiveIsReadAndOtherCodesAreRefused) {
   testdata::writeStandardSegy(path("ieee.sgy"), standardFile(3, 20, 5));
   ASSERT_EQ(open(path("ieee.sgy")), OpenStatus::Opened);
   EXPECT_EQ(segy.sampleFormat, SampleFormat::IeeeBigEndian);
 
-  testdata::writeStandardSegy(path("int.sgy"), standardFile(3, 20, 3));
-  EXPECT_EQ(open(path("int.sgy")), OpenStatus::NotThirtyTwoBit);
-  EXPECT_EQ(messages.back(), "This data is not 32-bit: program will terminate");
+  for (int format : {2, 3, 8}) {
+    testdata::writeStandardSegy(path("int.sgy"), standardFile(3, 20, format));
+    EXPECT_EQ(open(path("int.sgy")), OpenStatus::Refused) << format;
+    EXPECT_THAT(messages, ElementsAre("Reading EBCDIC header",
+                                      "This data is not 32-bit: program will terminate",
+                                      NotOpenedMessage))
+        << format;
+    EXPECT_EQ(memo[46], "") << format;
+  }
 }
 
 TEST_F(PlotwinOpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
