@@ -6,7 +6,6 @@
 #include "common/format.h"
 #include "common/text_reader.h"
 #include "platform/run_time_error.h"
-#include "rayfan/earth_model.h"
 
 namespace rayfan {
 
@@ -133,9 +132,15 @@ long long pathCount(const std::vector<int>& twtMs, int N, int bounces) {
   return count;
 }
 
-std::string tooManyPathsMessage(int bounces) {
-  return "More than " + std::to_string(MaxPaths) + " ray paths: multiples cannot be modelled with " +
-         std::to_string(bounces) + " intra-layer bounces.  Please choose fewer bounces";
+std::optional<std::string> multiplesRefusal(const EarthModel& model, int bounces) {
+  if (model.reflectorCount > MaxMultipleLayers)
+    return "Multiples cannot be modelled because Primaries exceed 7 in number";
+  // Thin layers with many bounces give more paths than the table holds.
+  if (pathCount(model.twtMs, model.recordLength, bounces) > MaxPaths)
+    return "More than " + std::to_string(MaxPaths) +
+           " ray paths: multiples cannot be modelled with " + std::to_string(bounces) +
+           " intra-layer bounces.  Please choose fewer bounces";
+  return std::nullopt;
 }
 
 MultipleBuild buildMultipleEvents(const RcSeriesFile& file, int bounces) {

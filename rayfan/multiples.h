@@ -4,9 +4,11 @@
 // listing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rayfan/earth_model.h"
 #include "rayfan/path_table.h"
 
 namespace rayfan {
@@ -54,8 +56,10 @@ struct MultipleEvent {
 // over a record of N ms (counting stops one beyond MaxPaths).
 long long pathCount(const std::vector<int>& twtMs, int N, int bounces);
 
-// The refusal shown when pathCount exceeds MaxPaths.
-std::string tooManyPathsMessage(int bounces);
+// Why multiples cannot be modelled for this model and bounce setting (more
+// than 7 reflectors, or more paths than the table holds); nullopt when they
+// can.
+std::optional<std::string> multiplesRefusal(const EarthModel& model, int bounces);
 
 struct MultipleBuild {
   long long total = 0;                 // n1 + n1 n2 + ... + n1 ... n7

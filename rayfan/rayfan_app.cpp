@@ -337,18 +337,14 @@ void RayfanApp::CheckButtonClick() {
       repair(p.Edit6, "Please insert the number of traces to mute: default is 6", "6");
     }
 
-    if (p.RadioGroup1.itemIndex == 1 && model && model->reflectorCount > 7) {
-      shell_.message("Multiples cannot be modelled because Primaries exceed 7 in number");
-      p.RadioGroup1.itemIndex = 0;
-    }
-    // Thin layers with many bounces give more paths than the table holds;
-    // refused like a deep model, on the pass with the final bounce count.
-    if (!failed && p.RadioGroup1.itemIndex == 1 && model &&
-        pathCount(model->twtMs, model->recordLength, next.bounces) > MaxPaths) {
-      shell_.message(tooManyPathsMessage(next.bounces));
-      p.RadioGroup1.itemIndex = 0;
-    }
     if (!failed) break;
+  }
+  // On the pass that found nothing to repair, so the bounce count is final.
+  if (p.RadioGroup1.itemIndex == 1 && model) {
+    if (std::optional<std::string> why = multiplesRefusal(*model, next.bounces)) {
+      shell_.message(*why);
+      p.RadioGroup1.itemIndex = 0;
+    }
   }
   next.noiseOn = suite::Round(next.noise * 1000) > 0;
   next.multiples = p.RadioGroup1.itemIndex == 1;
@@ -378,15 +374,15 @@ void RayfanApp::Display1Click() {
   std::vector<int> primaryTimes;
   int recordLength = 0;
   if (inForce.multiples) {
+    // The check refuses multiples the model cannot have; a model opened
+    // after the check is refused here.
+    if (std::optional<std::string> why = multiplesRefusal(*model, inForce.bounces)) {
+      shell_.message(*why);
+      return;
+    }
     RcSeriesFile series = readRcSeriesFile(dataFolder + modelName + "M.sig");
     MultipleBuild build = buildMultipleEvents(series, inForce.bounces);
     shell_.message("Total multiples = " + std::to_string(build.total));
-    // The check refuses such a setting; a model opened after the check can
-    // still need too many paths.
-    if (build.tooMany) {
-      shell_.message(tooManyPathsMessage(inForce.bounces));
-      return;
-    }
     events = std::move(build.selected);
     shell_.message("Primaries and Selected Multiples (RC>0.004) = " +
                    std::to_string(events.size()));

@@ -382,7 +382,7 @@ TEST_F(RayfanAppTest, CheckRefusesMultiplesWithTooManyPaths) {
   EXPECT_TRUE(dir.exists("thinM.cmp"));
 }
 
-TEST_F(RayfanAppTest, ModelOpenedAfterTheCheckCanStillHaveTooManyPaths) {
+TEST_F(RayfanAppTest, DisplayRefusesMultiplesForAModelOpenedAfterTheCheck) {
   ready();
   app.parameters.RadioGroup1.itemIndex = 1;
   check();
@@ -390,10 +390,17 @@ TEST_F(RayfanAppTest, ModelOpenedAfterTheCheckCanStillHaveTooManyPaths) {
   openModel(dir.write("thin.mod", thinLayers()));
   shell.messages.clear();
   choose({"Display"});
-  EXPECT_THAT(shell.messages, ElementsAre("Total multiples = 97655", TooManyWithFive));
+  EXPECT_THAT(shell.messages, ElementsAre(TooManyWithFive));
   EXPECT_FALSE(dir.exists("thinM.cmp"));
   EXPECT_FALSE(dir.exists("thinM.sgy"));
   EXPECT_FALSE(app.gatherOnScreen);
+
+  openModel(dir.write("nine.mod", NineLayers));
+  shell.messages.clear();
+  choose({"Display"});
+  EXPECT_THAT(shell.messages,
+              ElementsAre("Multiples cannot be modelled because Primaries exceed 7 in number"));
+  EXPECT_FALSE(dir.exists("nineM.cmp"));
 }
 
 TEST_F(RayfanAppTest, DataPathAtItsLimitWithoutSeparatorIsRefused) {
