@@ -107,6 +107,15 @@ TEST(WaveletReading, CountAgainstTheFileLength) {
   }
 }
 
+TEST(WaveletReading, LinesAfterTheLastSampleAreNeverRead) {
+  Messages m;
+  const auto r = readWaveletText(signalText("w", "1", "2   0", {"1", "-2", "END", "not a number"}),
+                                 geocastWaveletRules(), m.sink());
+  ASSERT_TRUE(r.wavelet);
+  EXPECT_EQ(r.wavelet->samples, (std::vector<float>{500.0f, -1000.0f}));
+  EXPECT_TRUE(m.shown.empty());
+}
+
 TEST(WaveletReading, LineEndsOfEitherKindAndNoFinalLineEnd) {
   const std::vector<std::string> values = {"-0.21", "100.00", "3.5", "-7"};
   for (const char* eol : {"\r\n", "\n"}) {
