@@ -339,7 +339,7 @@ void RayfanApp::CheckButtonClick() {
 
     if (!failed) break;
   }
-  // On the pass that found nothing to repair, so the bounce count is final.
+  // Judged once the boxes need no more repair, with the final bounce count.
   if (p.RadioGroup1.itemIndex == 1 && model) {
     if (std::optional<std::string> why = multiplesRefusal(*model, next.bounces)) {
       shell_.message(*why);
