@@ -365,6 +365,12 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     say("Number of samples is less than 5: check file and re-run");
     return OpenStatus::Refused;
   }
+  // Times are whole milliseconds: a finer interval (0.5 ms) would put every
+  // time label at 0 and leave no AGC window to check against.
+  if (segy.sampleInterval < 1) {
+    say("The sample interval of this file is less than 1 ms: PLOTWIN cannot display it");
+    return OpenStatus::Refused;
+  }
 
   if (!wholeTraces(size, ns)) {
     say("The file size is not a whole number of traces: check file");

@@ -305,6 +305,13 @@ TEST_F(PlotwinOpenSegy, BadFilesAreRefusedOrEndTheCommand) {
   testdata::writeStandardSegy(path("ok.sgy"), standardFile(1, 2500));
   EXPECT_EQ(open(path("ok.sgy")), OpenStatus::Opened);
 
+  StandardSegy fine = standardFile(3, 10);
+  fine.sampleIntervalUs = 500;
+  testdata::writeStandardSegy(path("fine.sgy"), fine);
+  EXPECT_EQ(open(path("fine.sgy")), OpenStatus::Refused);
+  EXPECT_THAT(messages.back(), HasSubstr("less than 1 ms"));
+  EXPECT_EQ(memo[46], "");
+
   testdata::writeStandardSegy(path("none.sgy"), standardFile(0, 10));
   EXPECT_EQ(open(path("none.sgy")), OpenStatus::Refused);
   EXPECT_THAT(messages.back(), HasSubstr("no traces"));
