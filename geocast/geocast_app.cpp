@@ -41,7 +41,6 @@ SetDataPathForm::SetDataPathForm() {
 GeocastApp::GeocastApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Geocast, helpTexts()), shell_(shell) {
   main.Image1.onPaint = [this] { drawStartPicture(); };
-  main.window.onShow = [this] { drawStartPicture(); };
   main.window.menu = {
       suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),
       suite::menuItem("Geological model", nullptr,

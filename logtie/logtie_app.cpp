@@ -58,7 +58,6 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
   }
   main.layOut(main.window.width, main.window.height);
   main.Image1.onPaint = [this] { drawTitle(); };
-  main.window.onShow = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
 
   main.window.menu = {

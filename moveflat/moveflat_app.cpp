@@ -46,7 +46,6 @@ SetDataPathForm::SetDataPathForm() {
 MoveflatApp::MoveflatApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Moveflat, helpTexts()), shell_(shell) {
   main.Image1.onPaint = [this] { drawTitle(); };
-  main.window.onShow = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.window.menu = {
       suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),

@@ -158,7 +158,6 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
       main.window.width = 554;
       main.window.height = 441;
     }
-    if (main.Image1.visible) drawTitlePicture(shell_.canvas(main.Image1));
   };
   main.Image1.onPaint = [this] {
     if (main.Image1.visible) drawTitlePicture(shell_.canvas(main.Image1));
@@ -676,8 +675,7 @@ void WavebenchApp::SaveSignal1Click() {
   const std::optional<std::string> path = shell_.saveDialog(d);
   if (!path) return;
   const SavedSignal out = signalToSave(signal, clipped, clipStart, clipEnd);
-  suite::writeWavebenchSignal(*path, signalTitle, signal.interval,
-                              clipped ? clipStart : -signal.halfCount, out.values);
+  suite::writeWavebenchSignal(*path, signalTitle, signal.interval, out.firstIndex, out.values);
 }
 
 // ---- Print Screen, Help, Exit ----
