@@ -52,8 +52,7 @@ SavedSignal signalToSave(const Signal& sig, bool clipped, int clipStart, int cli
   SavedSignal out;
   const int a = clipped ? clipStart : -sig.halfCount;
   const int b = clipped ? clipEnd : sig.halfCount;
-  out.count = b - a + 1;
-  out.firstTime = a * sig.interval;
+  out.firstIndex = a;
   for (int j = a; j <= b; ++j) out.values.push_back(sig.at(j));
   return out;
 }

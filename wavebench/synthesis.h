@@ -33,8 +33,7 @@ Signal synthesize(const SpectralSet& s, int length, int dt);
 
 // The samples a save writes: all, or the clipped part.
 struct SavedSignal {
-  int count = 0;
-  int firstTime = 0;  // ms
+  int firstIndex = 0;  // sample number of values[0]
   std::vector<float> values;
 };
 SavedSignal signalToSave(const Signal& sig, bool clipped, int clipStart, int clipEnd);

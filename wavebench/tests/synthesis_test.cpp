@@ -55,14 +55,14 @@ TEST(WavebenchSynthesis, AllLevelsZeroGiveAFlatSignal) {
 TEST(WavebenchSynthesis, SavedRangeWholeOrClipped) {
   const Signal sig = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 1);
   SavedSignal all = signalToSave(sig, false, 0, 0);
-  EXPECT_EQ(all.count, 201);
-  EXPECT_EQ(all.firstTime, -100);
+  EXPECT_EQ(all.values.size(), 201u);
+  EXPECT_EQ(all.firstIndex * sig.interval, -100);
   SavedSignal clip = signalToSave(sig, true, -30, 30);
-  EXPECT_EQ(clip.count, 61);
-  EXPECT_EQ(clip.firstTime, -30);
+  EXPECT_EQ(clip.values.size(), 61u);
+  EXPECT_EQ(clip.firstIndex * sig.interval, -30);
   EXPECT_EQ(clip.values.front(), sig.at(-30));
   const Signal coarse = synthesize(rickerSpectrum(30, 2, 0, "r"), 200, 4);
-  EXPECT_EQ(signalToSave(coarse, true, -5, 2).firstTime, -20);
+  EXPECT_EQ(signalToSave(coarse, true, -5, 2).firstIndex * coarse.interval, -20);
 }
 
 }  // namespace
