@@ -90,9 +90,12 @@ ParametersWindow::ParametersWindow() {
 }
 
 DataPathWindow::DataPathWindow() {
+  window.fixedSize = true;
   Edit1.name = "Edit1";
+  Edit1.bounds = {8, 10, 264, 21};
   Button1.name = "Button1";
   Button1.caption = "OK";
+  Button1.bounds = {102, 38, 75, 25};
   window.controls = {&Edit1, &Button1};
 }
 
