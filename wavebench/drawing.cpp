@@ -38,14 +38,20 @@ void text(Canvas& c, Color color, int x, int y, const std::string& t) {
 }
 
 // The number labels along an axis and the axis title written after them.
-// The title covers the labels it runs over whole, so that no digits of a
+// A label that would run into one already written is left out (long signals
+// put more labels on the axis than it has room for, on paper above all), and
+// the title covers the labels it runs over whole, so that no digits of a
 // half-covered number show beside it.
 class AxisLabels {
  public:
   AxisLabels(Canvas& c, Color color, int y) : c_(c), color_(color), y_(y) {}
   void label(int x, const std::string& t) {
+    const int gap = c_.textWidth(" ");
+    const int right = x + c_.textWidth(t);
+    for (auto [from, to] : spans_)
+      if (x < to + gap && right + gap > from) return;
     text(c_, color_, x, y_, t);
-    spans_.push_back({x, x + c_.textWidth(t)});
+    spans_.push_back({x, right});
   }
   void title(int x, int y, const std::string& t) {
     const int right = x + c_.textWidth(t);

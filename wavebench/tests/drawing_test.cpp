@@ -190,6 +190,32 @@ TEST(WavebenchSignalDrawing, AxisTitleCoversTheLabelsUnderItWhole) {
   EXPECT_TRUE(spectra.of(DrawOp::FillRect).empty());
 }
 
+TEST(WavebenchSignalDrawing, LabelsThatWouldRunIntoEachOtherAreLeftOut) {
+  // 2000 ms on the screen (a label every 50 ms, 21 pixels apart) and 1000 ms
+  // on paper (every 10 samples): the labels written never overlap, and those
+  // next to time zero are always there.
+  const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
+  struct Case { Page page; int length, first; };
+  for (const Case& k : {Case{screenPage(), 2000, 50}, Case{printedPage(4800, 6600), 1000, 10}}) {
+    const Signal sig = synthesize(s, k.length, 1);
+    const SignalGeometry g = signalGeometry(k.page, sig.halfCount);
+    RecordingCanvas c(k.page.W, k.page.H);
+    drawSignalAxes(c, k.page, sig, colors::Black);
+    std::vector<std::pair<int, int>> spans;
+    for (const DrawOp& op : c.of(DrawOp::Text))
+      if (op.points[0].y == g.yS + 7 && op.text != "Time (ms)") {
+        c.font = op.font;
+        spans.push_back({op.points[0].x, op.points[0].x + c.textWidth(op.text)});
+      }
+    std::sort(spans.begin(), spans.end());
+    ASSERT_GT(spans.size(), 4u) << k.length;
+    for (std::size_t i = 1; i < spans.size(); ++i)
+      EXPECT_LT(spans[i - 1].second, spans[i].first) << k.length << " label " << i;
+    EXPECT_TRUE(c.hasText(std::to_string(k.first))) << k.length;
+    EXPECT_TRUE(c.hasText(std::to_string(-k.first))) << k.length;
+  }
+}
+
 TEST(WavebenchSignalDrawing, TickAndLabelSpacingByHalfLength) {
   const SpectralSet s = rickerSpectrum(30, 2, 0, "r");
   auto ticksAt = [&](int length, int k) {
