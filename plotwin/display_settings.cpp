@@ -1,9 +1,9 @@
-#include "common/convert.h"
 #include "plotwin/display_settings.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "common/convert.h"
 #include "platform/run_time_error.h"
 
 namespace plotwin {

@@ -17,13 +17,6 @@ bool widened(const OpenedSegy& segy, const DisplaySettings& s) {
          (segy.kind == SectionKind::ModelGather || segy.kind == SectionKind::VelocitySpectrum);
 }
 
-std::string chars(const std::string& line, int from, int count) {
-  std::string s = line.size() >= static_cast<std::size_t>(from - 1) ? line.substr(from - 1, count)
-                                                                     : std::string();
-  s.resize(count, ' ');
-  return s;
-}
-
 void setFont(Canvas& c, int size) {
   c.font.name = AnnotationFont;
   c.font.size = size;

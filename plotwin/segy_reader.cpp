@@ -1,4 +1,3 @@
-#include "common/convert.h"
 #include "plotwin/segy_reader.h"
 
 #include <bit>
@@ -7,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/convert.h"
 #include "common/file_stem.h"
 #include "common/format.h"
 #include "common/numbers.h"
@@ -85,15 +85,6 @@ class BinaryFile {
   long long size_ = 0;
 };
 
-// Characters `from`..`from + count - 1` (1-based) of a line, blank-padded.
-std::string chars(const std::string& line, int from, int count) {
-  std::string s = line.size() >= static_cast<std::size_t>(from - 1)
-                      ? line.substr(from - 1, count)
-                      : std::string();
-  s.resize(count, ' ');
-  return s;
-}
-
 std::string trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return "";
@@ -128,6 +119,14 @@ double scaled(double v, int scalar) {
 }
 
 }  // namespace
+
+std::string chars(const std::string& line, int from, int count) {
+  std::string s = line.size() >= static_cast<std::size_t>(from - 1)
+                      ? line.substr(from - 1, count)
+                      : std::string();
+  s.resize(count, ' ');
+  return s;
+}
 
 std::vector<std::string> initialHeaderMemo() {
   std::vector<std::string> memo(HeaderMemoLines);

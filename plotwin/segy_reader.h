@@ -56,6 +56,10 @@ struct OpenedSegy {
   bool distancesKnown = false;  // traceInterval came from trace coordinates
 };
 
+// Characters from..from + count - 1 (1-based) of a text-header line,
+// blank-padded when the line is shorter.
+std::string chars(const std::string& line, int from, int count);
+
 // The header report memo: 63 lines, line 1 its heading.
 constexpr int HeaderMemoLines = 63;
 std::vector<std::string> initialHeaderMemo();
@@ -101,7 +105,7 @@ struct OpenOptions {
 OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::string>& memo,
                     const OpenEvents& events, const OpenOptions& options = {});
 
-// Text of memo line 48 etc. exposed for reuse.
+// The message naming the file's kind ("...... is a CMP gather").
 std::string kindMessage(const OpenedSegy& segy);
 
 // 501 x 2501 single-precision samples: slots 1..500 hold the displayed
