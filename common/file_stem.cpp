@@ -4,8 +4,7 @@ namespace suite {
 
 std::string FileStem(const std::string& path) {
   const auto sep = path.find_last_of("/\\");
-  if (sep == std::string::npos) return "";
-  const std::string name = path.substr(sep + 1);
+  const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
   return name.substr(0, name.find('.'));
 }
 

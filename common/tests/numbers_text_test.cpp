@@ -208,8 +208,8 @@ TEST(FileStem, NameWithoutFolderAndExtension) {
                         Case{"/home/u/my.data/gather.cmp", "gather"},
                         Case{"C:\\DATA.OLD\\GATHER.SGY", "GATHER"},
                         Case{"/a.b/c.d\\model.mod", "model"},
-                        // no separator before the first full stop: empty
-                        Case{"model.sgy", ""}, Case{"model", ""},
+                        // a bare file name lies in the working folder: its stem too
+                        Case{"model.sgy", "model"}, Case{"model", "model"},
                         // a name without a full stop is kept whole
                         Case{"/data/model", "model"}, Case{"/my.data/model", "model"},
                         Case{"/data/.sig", ""}, Case{"/data/", ""}, Case{"", ""}}) {
