@@ -280,7 +280,7 @@ TEST(SignalWriters, LogtieBytes) {
 TEST(SignalWriters, FilesReadBackByTheReaders) {
   const std::vector<float> v = {0, 12.5f, -250, 500, 0.25f};
   const auto dir = tempDir();
-  writeWavebenchSignal((dir / "wb.sig").string(), "wb", 1, -2, v);
+  writeWavebenchSignal((dir / "wb.sig").string(), "wb Caf\xc3\xa9", 1, -2, v);
   writePlotwinTrace((dir / "pw.sig").string(), 1, v);
   writeLogtieSignal((dir / "lt.sig").string(), "lt", 1, -2, v);
   for (const WaveletRules& rules : {geocastWaveletRules(), rayfanWaveletRules(), logtieWaveletRules(1)}) {
@@ -290,6 +290,7 @@ TEST(SignalWriters, FilesReadBackByTheReaders) {
       ASSERT_TRUE(r.wavelet) << name;
       EXPECT_TRUE(m.shown.empty()) << name;
       EXPECT_EQ(r.wavelet->firstSample, std::string(name) == "pw.sig" ? 0 : -2);
+      if (std::string(name) == "wb.sig") EXPECT_EQ(r.wavelet->title, "wb Caf\xc3\xa9");  // as bytes
       ASSERT_EQ(r.wavelet->samples.size(), v.size());
       for (std::size_t i = 0; i < v.size(); ++i)
         EXPECT_FLOAT_EQ(r.wavelet->samples[i], v[i] * 2) << name;
