@@ -60,10 +60,14 @@ void writePlotwinTrace(const std::string& path, int intervalMs, std::span<const 
 
 void writeLogtieSignal(const std::string& path, const std::string& title, int intervalMs,
                        int firstTimeMs, std::span<const float> samples) {
+  // The time's field supplies the only blank between the two numbers; a
+  // time that fills it (below -999 or above 9999 ms) gets one of its own so
+  // the line still reads as two numbers.
+  std::string time = rightAligned(firstTimeMs, 5);
+  if (time[0] != ' ') time.insert(0, 1, ' ');
   writeSignal(path, title.substr(0, 80), std::to_string(intervalMs),
-              rightAligned(static_cast<long long>(samples.size()), 4) +
-                  rightAligned(firstTimeMs, 5),
-              samples, [](float v) { return scientific23(v); }, true);
+              rightAligned(static_cast<long long>(samples.size()), 4) + time, samples,
+              [](float v) { return scientific23(v); }, true);
 }
 
 WaveletRules geocastWaveletRules() {

@@ -28,8 +28,8 @@ void writeWavebenchSignal(const std::string& path, const std::string& title, int
 void writePlotwinTrace(const std::string& path, int intervalMs, std::span<const float> samples);
 
 // LOGTIE: title cut to 80 characters; line 3 the count in 4 characters and
-// the first-sample time in 5; values in the 23-character scientific form;
-// every line ended.
+// the first-sample time in 5 (with a blank before it when it fills the 5);
+// values in the 23-character scientific form; every line ended.
 void writeLogtieSignal(const std::string& path, const std::string& title, int intervalMs,
                        int firstTimeMs, std::span<const float> samples);
 

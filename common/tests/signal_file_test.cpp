@@ -275,6 +275,16 @@ TEST(SignalWriters, LogtieBytes) {
   const std::string bytes = fileBytes(path);
   EXPECT_EQ(bytes.substr(0, bytes.find('\r')), "SS" + std::string(78, 'w'));
   EXPECT_NE(bytes.find("\r\n   2 -999\r\n"), std::string::npos);
+
+  // Times that fill their field are still separated, and read back.
+  for (const auto& [time, line] : {std::pair{-1000, "   2 -1000"}, std::pair{10000, "   2 10000"}}) {
+    writeLogtieSignal(path.string(), "SSdeep", 4, time, v);
+    EXPECT_NE(fileBytes(path).find(std::string("\r\n") + line + "\r\n"), std::string::npos);
+    Messages m;
+    const auto r = readWavelet(path.string(), logtieWaveletRules(4), m.sink());
+    ASSERT_TRUE(r.wavelet);
+    EXPECT_EQ(r.wavelet->firstSample, time / 4);
+  }
 }
 
 TEST(SignalWriters, FilesReadBackByTheReaders) {
