@@ -145,6 +145,25 @@ TEST(PlotwinAnnotation, FrameTimingLinesAndTimeLabels) {
   EXPECT_TRUE(c.hasText("(ms)"));
 }
 
+TEST(PlotwinAnnotation, OddIntervalLabelsItsTimingLinesWithTheirRealTimes) {
+  // 3 ms: no whole number of samples makes 100 ms, so a line every 10
+  // samples (30 ms); 2 pixels a sample puts them 20 rows apart.
+  OpenedSegy s = section(3, 100, 10);
+  DisplaySettings d = boxes(1, 1, 10);
+  SectionGeometry g = sectionGeometry(s, d);
+  ASSERT_EQ(g.pixelsPerSample, 2);
+  RecordingCanvas c(4000, 2000);
+  drawAnnotation(c, g, s, d, true);
+  EXPECT_THAT(textsInRow(c, 65), ElementsAre("30", "30"));
+  EXPECT_THAT(textsInRow(c, 85), ElementsAre("60", "60"));
+  EXPECT_THAT(textsInRow(c, 225), ElementsAre("270", "270"));
+  EXPECT_TRUE(textsInRow(c, 245).empty());  // too near the bottom edge
+  int timingLines = 0;
+  for (const DrawOp& op : c.of(DrawOp::Line))
+    if (op.points[0].y == op.points[1].y && op.points[0].y > 50) ++timingLines;
+  EXPECT_EQ(timingLines, 10);  // rows 70 .. 250, the last on the bottom edge
+}
+
 TEST(PlotwinAnnotation, TitleBoxPerKind) {
   OpenedSegy s = section(4, 100, 10, SectionKind::ModelledSection);
   s.modelOrWaveletName = "ricker25";
