@@ -120,8 +120,7 @@ SpectrumFileResult readSpectrumFile(const std::string& path) {
   do {
     if (in.seekEof()) {
       if (read != n)
-        r.messages.push_back("Unexpected end of file encountered: " + std::to_string(read) +
-                             " samples read, but OK to continue");
+        r.messages.push_back(suite::unexpectedEndOfFile(read));
       break;
     }
     if (read >= kMaxLines) throw suite::rangeCheckError();
