@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/numbers.h"
 #include "common/trace_plotter.h"
 
 namespace moveflat {
@@ -93,7 +94,7 @@ void drawTitlePicture(Canvas& c) {
 
   std::vector<float> stack(rows, 0.0f);
   for (int k = 0; k < kTraces; ++k) {
-    const int dx = int(std::lround(k * spacing));
+    const int dx = int(suite::Round(k * spacing));
     suite::TracePlotter(c, trace(rows, k, false), 0, rows - 1, suite::colors::Black, top,
                         rawLeft + 12 + dx, 1.0, scale);
     std::vector<float> flat = trace(rows, k, true);
