@@ -400,7 +400,9 @@ void PlotwinApp::Draw1Click() {
     newDataToLoad = false;
     settings.reloadTraces = false;
     settings.reloadForAgc = false;
-    form5.polarity.itemIndex = 0;
+    // The store now holds the file's polarity. The user's choice stands,
+    // in the window as in the settings, so the step below applies it: a
+    // reload must not turn a "Reversed" section back to normal unasked.
     dataPolarityNormal = true;
   }
 

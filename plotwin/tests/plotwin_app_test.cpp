@@ -247,6 +247,26 @@ TEST_F(PlotwinAppFlow, PolarityIsNegatedOnceAndRestored) {
   EXPECT_TRUE(picture().hasText("Polarity: normal"));
 }
 
+TEST_F(PlotwinAppFlow, ReversedStaysChosenWhenTracesAreReloaded) {
+  openFile(suiteFile("p.sgy", 12, 20));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  app->form5.polarity.itemIndex = 1;
+  check();
+  draw();
+  // A new AGC reloads the traces in the file's polarity, and the chosen
+  // polarity is applied again; the window keeps showing it.
+  chooseDrawing({"Display Settings"});
+  EXPECT_EQ(app->form5.polarity.itemIndex, 1);
+  app->form5.Edit6.text = "50";
+  check();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Reading PC data", "Changing polarity to Reversed"));
+  EXPECT_LT(app->store->at(1, 1), 0);
+  EXPECT_TRUE(picture().hasText("Polarity: reversed"));
+  EXPECT_EQ(app->form5.polarity.itemIndex, 1);
+}
+
 TEST_F(PlotwinAppFlow, AgcChangesReloadAndGiveWholeNumbers) {
   // Samples with fractions, so that the rounding shows.
   suite::SuiteSegyHeader h;
