@@ -69,6 +69,8 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
       s.tracesToShow = n;
     }
     if (s.agcPercent > 100) fail("AGC % cannot exceed 100", 6, "0");
+    // Below 0 would mean no AGC yet print "AGC -5%" in the title box.
+    if (s.agcPercent < 0) fail("AGC % cannot be below 0", 6, "0");
     // A very short file cannot take 15 samples; its repair must pass the
     // next round, or CHECK would never end.
     const int longest = (segy.sampleCount * segy.sampleInterval) / 2;

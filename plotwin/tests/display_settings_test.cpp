@@ -70,6 +70,7 @@ TEST_F(PlotwinCheck, EachLimitHasItsMessageAndRepair) {
       {2, "0", "Please use a vertical scale factor greater than 0", "1"},
       {3, "-2", "Please use a horizontal scale factor greater than 0", "1"},
       {7, "0", "AGC window is too short: try default 15 samples?", "15"},
+      {6, "-5", "AGC % cannot be below 0", "0"},
   };
   for (const auto& c : cases) {
     boxes.edit = {"", "1", "1", "1", "1", "100", "0", "15"};
