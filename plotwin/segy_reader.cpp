@@ -1,5 +1,6 @@
 #include "plotwin/segy_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -240,7 +241,21 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   BinaryFile file(path);
   std::uint8_t first = 0;
   file.read(0, &first, 1);
-  const bool ebcdicText = first == 195;
+  // The binary header decides the byte order: a standard file is big-endian
+  // even when its text header does not start with an EBCDIC 'C'.
+  bool bigEndian = first == 195;
+  if (!bigEndian && file.size() >= 3226) {
+    unsigned fmtLe = file.le16(3225);
+    unsigned fmtBe = file.be16raw(3225);
+    if (fmtLe != 1 && fmtLe != 5 && (fmtBe == 1 || fmtBe == 5)) bigEndian = true;
+  }
+  // Such a file's text is EBCDIC too when it holds more EBCDIC blanks than
+  // ASCII ones (many begin with an EBCDIC blank instead of the 'C').
+  bool ebcdicText = first == 195;
+  if (!ebcdicText && bigEndian) {
+    std::vector<std::uint8_t> text = file.bytes(0, 3200);
+    ebcdicText = std::count(text.begin(), text.end(), 64) > std::count(text.begin(), text.end(), 32);
+  }
   segy.coding = ebcdicText ? Coding::EbcdicIbm : Coding::AsciiPc;
   segy.kind = SectionKind::OtherSection;
   segy.rawStack = false;
@@ -302,14 +317,6 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     say(kindMessage(segy));
   }
 
-  // The binary header decides the byte order: a standard file is big-endian
-  // even when its text header does not start with an EBCDIC 'C'.
-  bool bigEndian = ebcdicText;
-  if (!bigEndian) {
-    unsigned fmtLe = file.le16(3225);
-    unsigned fmtBe = file.be16raw(3225);
-    if (fmtLe != 1 && fmtLe != 5 && (fmtBe == 1 || fmtBe == 5)) bigEndian = true;
-  }
   segy.bigEndian = bigEndian;
   segy.coding = bigEndian ? Coding::EbcdicIbm : Coding::AsciiPc;
 

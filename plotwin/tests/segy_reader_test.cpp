@@ -298,6 +298,17 @@ TEST_F(PlotwinOpenSegy, BigEndianFileWithAnAsciiHeader) {
   EXPECT_EQ(segy.traceCount, 3);
 }
 
+TEST_F(PlotwinOpenSegy, BigEndianFileWhoseEbcdicHeaderStartsWithABlank) {
+  StandardSegy s = standardFile(3, 20);
+  s.textLines[0] = " C 1 CLIENT: TEST";  // an EBCDIC blank first, not the 'C'
+  testdata::writeStandardSegy(path("bl.sgy"), s);
+  ASSERT_EQ(open(path("bl.sgy")), OpenStatus::Opened);
+  EXPECT_EQ(messages[0], "Reading EBCDIC header");
+  EXPECT_EQ(memo[5].substr(0, 17), " C 1 CLIENT: TEST");
+  EXPECT_EQ(segy.kind, SectionKind::OtherSection);
+  EXPECT_EQ(segy.sampleCount, 20);
+}
+
 TEST_F(PlotwinOpenSegy, BadFilesAreRefusedOrEndTheCommand) {
   testdata::writeStandardSegy(path("long.sgy"), standardFile(1, 2501));
   EXPECT_EQ(open(path("long.sgy")), OpenStatus::Refused);
