@@ -130,7 +130,7 @@ static bool findGroup(std::vector<ControlRef>& list, const RadioButton& b,
 }
 
 void FakeShell::click(RadioButton& b) {
-  if (b.checked) return;
+  if (b.checked || !b.enabled || !b.visible) return;
   std::vector<RadioButton*> group;
   for (Window* w : windows_)
     if (findGroup(w->controls, b, group)) break;
@@ -140,7 +140,7 @@ void FakeShell::click(RadioButton& b) {
 }
 
 void FakeShell::select(RadioGroup& g, int index) {
-  if (g.itemIndex == index) return;
+  if (g.itemIndex == index || !g.enabled || !g.visible) return;
   g.itemIndex = index;
   dispatch(*this, g.onClick);
 }

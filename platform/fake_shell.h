@@ -84,9 +84,12 @@ class FakeShell : public Shell {
   // way runs that submenu item's own handler. A radio button unchecks the
   // others of its group box (or window); a click on a radio button that is
   // already on, or a selection of the item already selected, changes
-  // nothing and runs no handler.
+  // nothing and runs no handler. A disabled or hidden control cannot be
+  // clicked at all.
   bool choose(Window& w, const std::vector<std::string>& path);
-  void click(Button& b) { dispatch(*this, b.onClick); }
+  void click(Button& b) {
+    if (b.enabled && b.visible) dispatch(*this, b.onClick);
+  }
   void click(RadioButton& b);
   void select(RadioGroup& g, int index);
   void mouseDown(Picture& p, int x, int y, MouseButton b = MouseButton::Left);

@@ -55,6 +55,36 @@ TEST(FakeShellRadioButtons, AWindowNeverShownIsFoundThroughItsApp) {
   EXPECT_FALSE(app.f.b1.checked);
 }
 
+TEST(FakeShellControls, DisabledOrHiddenControlsCannotBeClicked) {
+  FakeShell shell;
+  int pressed = 0;
+  Button b;
+  b.onClick = [&] { ++pressed; };
+  RadioButton r;
+  r.onClick = [&] { ++pressed; };
+  RadioGroup g;
+  g.items = {"Off", "On"};
+  g.itemIndex = 0;
+  g.onClick = [&] { ++pressed; };
+  for (bool hide : {false, true}) {
+    (hide ? b.visible : b.enabled) = false;
+    (hide ? r.visible : r.enabled) = false;
+    (hide ? g.visible : g.enabled) = false;
+    shell.click(b);
+    shell.click(r);
+    shell.select(g, 1);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_FALSE(r.checked);
+    EXPECT_EQ(g.itemIndex, 0);
+    b.enabled = r.enabled = g.enabled = true;
+  }
+  b.visible = r.visible = g.visible = true;
+  shell.click(b);
+  shell.click(r);
+  shell.select(g, 1);
+  EXPECT_EQ(pressed, 3);
+}
+
 TEST(FakeShellRadioGroup, OnlyAChangeOfItemRunsTheHandler) {
   FakeShell shell;
   RadioGroup g;
