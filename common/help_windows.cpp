@@ -225,9 +225,9 @@ struct HelpWindows::Impl {
 };
 
 HelpWindows::HelpWindows(Shell& shell, ProgramId program, const HelpTexts& texts)
-    : impl_(new Impl(shell, program, texts)) {}
+    : impl_(std::make_unique<Impl>(shell, program, texts)) {}
 
-HelpWindows::~HelpWindows() { delete impl_; }
+HelpWindows::~HelpWindows() = default;
 
 Window& HelpWindows::manual() { return impl_->manual.window; }
 Window* HelpWindows::quickStart() { return impl_->quick ? &impl_->quick->window : nullptr; }

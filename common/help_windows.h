@@ -2,6 +2,7 @@
 // printing of their memo text (53 lines a page, page numbers from page 2).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ class HelpWindows {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace suite
