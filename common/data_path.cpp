@@ -12,12 +12,15 @@ DataPathResult acceptDataPath(const std::string& text, int limit) {
   // An empty text would make the root folder the data folder by accident.
   if (text.find_first_not_of(" \t") == std::string::npos)
     return {std::nullopt, "Please type the data folder"};
-  std::string s = text;
-  if (limit > 0 && static_cast<int>(s.size()) > limit) s.resize(limit);
-  if (endsWithSeparator(s)) return {s, ""};
-  if (limit > 0 && static_cast<int>(s.size()) >= limit)
+  // A text cut at the limit would name another folder than the one typed
+  // (its parent, when the cut ends on a separator), so a text that does not
+  // fit, separator included, is refused instead.
+  const std::string& s = text;
+  const int room = endsWithSeparator(s) ? limit : limit - 1;
+  if (limit > 0 && static_cast<int>(s.size()) > room)
     return {std::nullopt, "The data path may have at most " + std::to_string(limit - 1) +
                               " characters without a final '/': please shorten it"};
+  if (endsWithSeparator(s)) return {s, ""};
   return {s + "/", ""};
 }
 

@@ -1,7 +1,7 @@
 // The Data Path windows of all programs take a folder the same way: the
 // text as typed, a '/' appended when it ends in neither '/' nor '\'. Where
-// a program limits the text (80 characters), a text at the limit without a
-// separator is refused instead of being cut, so the folder is never wrong.
+// a program limits the text (80 characters), a text that does not fit with
+// its separator is refused instead of being cut, so the folder is never wrong.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,8 @@ struct DataPathResult {
 };
 
 // An empty (or blank) text is refused: it would name the root folder.
-// limit: the program's length limit, 0 for none. A longer text keeps its
-// first `limit` characters, as the programs always did.
+// limit: the program's length limit, 0 for none: the folder stored, with its
+// separator, has at most `limit` characters.
 DataPathResult acceptDataPath(const std::string& text, int limit);
 
 // What the window proposes the first time it is shown: the working folder

@@ -16,16 +16,6 @@
 
 namespace rayfan {
 
-namespace {
-
-// The name every output file is built from. A bare file name (no folder)
-// counts as lying in the working folder, so it still gives its stem.
-std::string stemOf(const std::string& path) {
-  return suite::FileStem(path.find_first_of("/\\") == std::string::npos ? "./" + path : path);
-}
-
-}  // namespace
-
 MainWindow::MainWindow() {
   Image1.name = "Image1";
   Image1.bounds = {44, 4, 525, 455};
@@ -223,7 +213,7 @@ bool RayfanApp::loadModel(const std::string& path) {
   }
   model = std::move(*load.model);
   modelPath = path;
-  modelName = stemOf(path);
+  modelName = suite::FileStem(path);
   writeRcFile(dataFolder + modelName + ".sig", *model);
   primariesListing.Memo1.lines = modelReport(*model, modelPath, inForce.title);
   shell_.show(primariesListing.window);
@@ -272,7 +262,7 @@ void RayfanApp::Wavelet1Click() {
   }
   wavelet = GatherWavelet{std::move(r.wavelet->samples), r.wavelet->firstSample};
   waveletPath = *path;
-  waveletName = stemOf(*path);
+  waveletName = suite::FileStem(*path);
 }
 
 void RayfanApp::Parameters1Click() {

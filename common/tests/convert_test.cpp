@@ -57,12 +57,15 @@ TEST(DataPath, SeparatorAppendedAndLimitKept) {
     EXPECT_EQ(*r.folder, c.folder);
   }
   // 79 characters leave room for the separator; 80 do not and are refused
-  // rather than cut; a longer text is cut to 80 first.
+  // rather than cut; 80 ending in a separator fit. A longer text is refused
+  // too: cut, it would name another folder (its parent, when the cut ends on
+  // a separator).
   EXPECT_EQ(*suite::acceptDataPath(s79, 80).folder, s79 + "/");
   EXPECT_FALSE(suite::acceptDataPath(s80, 80).folder);
   EXPECT_FALSE(suite::acceptDataPath(s80, 80).message.empty());
+  EXPECT_EQ(*suite::acceptDataPath(s79 + "/", 80).folder, s79 + "/");
   EXPECT_FALSE(suite::acceptDataPath(s81, 80).folder);
-  EXPECT_EQ(*suite::acceptDataPath(s79 + "/" + "tail", 80).folder, s79 + "/");
+  EXPECT_FALSE(suite::acceptDataPath(s79 + "/" + "tail", 80).folder);
   // An empty or blank text would name the root folder.
   for (const char* blank : {"", "   "}) {
     EXPECT_FALSE(suite::acceptDataPath(blank, 80).folder);
