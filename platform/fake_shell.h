@@ -71,7 +71,7 @@ class FakeShell : public Shell {
   void quit() override { quitCalled = true; }
 
   RecordingCanvas& recording(Picture& p) { return static_cast<RecordingCanvas&>(canvas(p)); }
-  // The print jobs that were ended (a cancelled or unfinished job is not).
+  // The last print job begun, or nullptr; its `ended` tells whether it was finished.
   RecordingPrintJob* lastPrint() { return printJobs.empty() ? nullptr : printJobs.back().get(); }
   std::string lastMessage() const { return messages.empty() ? "" : messages.back(); }
 
