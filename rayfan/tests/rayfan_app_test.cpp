@@ -22,12 +22,16 @@ const char* const NineLayers =
 class RayfanAppTest : public ::testing::Test {
  protected:
   RayfanAppTest() : app(shell, suite::HelpTexts{"manual", "quick"}) {
+    // Without a data folder the program writes into the working folder:
+    // make that the test's own folder, not the source tree.
+    std::filesystem::current_path(dir.folder());
     app.noiseSeed = 99;
     modelPath = dir.write("5layer.mod", test::exampleModel());
     waveletPath = dir.write("ricker.sig", Wavelet);
   }
 
   bool choose(std::vector<std::string> path) { return shell.choose(app.main.window, path); }
+  ~RayfanAppTest() override { std::filesystem::current_path(home); }
   void start() {
     shell.click(app.main.Button1);
     ASSERT_TRUE(choose({"Configure", "Data Path"}));
@@ -53,6 +57,7 @@ class RayfanAppTest : public ::testing::Test {
     shell.click(app.parameters.Button1);
   }
 
+  std::filesystem::path home = std::filesystem::current_path();
   test::TempFolder dir;
   suite::FakeShell shell;
   RayfanApp app;
