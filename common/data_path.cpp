@@ -31,4 +31,21 @@ std::string proposedDataPath() {
   return endsWithSeparator(cwd) ? cwd : cwd + "/";
 }
 
+std::string dataPathProposal(const std::string& dataFolder) {
+  return dataFolder.empty() ? proposedDataPath() : dataFolder;
+}
+
+bool confirmDataPath(Shell& shell, Window& window, EditBox& box, int limit,
+                     std::string& dataFolder) {
+  DataPathResult r = acceptDataPath(box.text, limit);
+  if (!r.folder) {
+    shell.message(r.message);
+    return false;
+  }
+  dataFolder = *r.folder;
+  box.text = dataFolder;
+  shell.hide(window);
+  return true;
+}
+
 }  // namespace suite

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/forms.h"
+#include "platform/shell.h"
+
 namespace suite {
 
 struct DataPathResult {
@@ -22,5 +25,15 @@ DataPathResult acceptDataPath(const std::string& text, int limit);
 // What the window proposes the first time it is shown: the working folder
 // with '/' appended.
 std::string proposedDataPath();
+
+// The text a Data Path box shows when its window opens: the working folder
+// until a folder has been accepted, then the folder in force.
+std::string dataPathProposal(const std::string& dataFolder);
+
+// "OK" of a Data Path window: an accepted text becomes the DataFolder, is
+// shown in the box and the window closes; otherwise the user is told why and
+// nothing changes. True when a folder was stored.
+bool confirmDataPath(Shell& shell, Window& window, EditBox& box, int limit,
+                     std::string& dataFolder);
 
 }  // namespace suite

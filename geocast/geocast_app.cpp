@@ -68,27 +68,14 @@ std::vector<suite::Window*> GeocastApp::windows() {
 void GeocastApp::drawStartPicture() { geocast::drawStartPicture(shell_.canvas(main.Image1)); }
 
 void GeocastApp::SetDataPath1Click() {
-  // The first showing proposes the working folder; later ones show the
-  // folder in force.
-  if (!dataPathWindowShown || dataFolder.empty())
-    setDataPath.Edit1.text = suite::proposedDataPath();
-  else
-    setDataPath.Edit1.text = dataFolder;
-  dataPathWindowShown = true;
+  setDataPath.Edit1.text = suite::dataPathProposal(dataFolder);
   setDataPath.window.width = 325;
   setDataPath.window.height = 78;
   shell_.show(setDataPath.window);
 }
 
 void GeocastApp::SetDataPathOKClick() {
-  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  setDataPath.Edit1.text = dataFolder;
-  shell_.hide(setDataPath.window);
+  if (!suite::confirmDataPath(shell_, setDataPath.window, setDataPath.Edit1, 0, dataFolder)) return;
 }
 
 void GeocastApp::CreateModel1Click() {

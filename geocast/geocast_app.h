@@ -58,7 +58,6 @@ class GeocastApp : public suite::App {
 
   // Program-wide state; nothing survives a run.
   std::string dataFolder;
-  bool dataPathWindowShown = false;
   bool modelCreated = false;
   bool modelOpened = false;
   bool parametersSet = false;

@@ -104,28 +104,15 @@ void LogtieApp::ContinueClick() {
 }
 
 void LogtieApp::Configure1Click() {
-  // The first showing proposes the working folder; later ones show the
-  // folder in force.
-  if (!dataPathWindowShown || dataFolder.empty())
-    configure.Edit1.text = suite::proposedDataPath();
-  else
-    configure.Edit1.text = dataFolder;
-  dataPathWindowShown = true;
+  configure.Edit1.text = suite::dataPathProposal(dataFolder);
   configure.window.width = 282;
   configure.window.height = 104;
   shell_.show(configure.window);
 }
 
 void LogtieApp::ConfigureOKClick() {
-  suite::DataPathResult r = suite::acceptDataPath(configure.Edit1.text, kDataPathLimit);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  configure.Edit1.text = dataFolder;
+  if (!suite::confirmDataPath(shell_, configure.window, configure.Edit1, kDataPathLimit, dataFolder)) return;
   dataPathConfirmed = true;
-  shell_.hide(configure.window);
 }
 
 void LogtieApp::SonicDensity1Click() {

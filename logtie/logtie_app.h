@@ -74,7 +74,6 @@ class LogtieApp : public suite::App {
   // Program-wide state, cleared at start.
   std::string dataFolder;
   bool dataPathConfirmed = false;
-  bool dataPathWindowShown = false;
   bool parametersConfirmed = false;
   bool printerSetUp = false;
   bool plotDrawn = false;

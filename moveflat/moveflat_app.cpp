@@ -90,28 +90,15 @@ void MoveflatApp::ContinueClick() {
 }
 
 void MoveflatApp::SetDataPath1Click() {
-  // The first showing proposes the working folder; later ones show the
-  // folder in force.
-  if (!dataPathWindowShown || dataFolder.empty())
-    setDataPath.Edit1.text = suite::proposedDataPath();
-  else
-    setDataPath.Edit1.text = dataFolder;
-  dataPathWindowShown = true;
+  setDataPath.Edit1.text = suite::dataPathProposal(dataFolder);
   setDataPath.window.width = 300;
   setDataPath.window.height = 75;
   shell_.show(setDataPath.window);
 }
 
 void MoveflatApp::SetDataPathOKClick() {
-  suite::DataPathResult r = suite::acceptDataPath(setDataPath.Edit1.text, 0);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  setDataPath.Edit1.text = dataFolder;
+  if (!suite::confirmDataPath(shell_, setDataPath.window, setDataPath.Edit1, 0, dataFolder)) return;
   dataPathSet = true;
-  shell_.hide(setDataPath.window);
 }
 
 void MoveflatApp::Open1Click() {

@@ -60,7 +60,6 @@ class MoveflatApp : public suite::App {
   // Program-wide state: every state off at start.
   std::string dataFolder;
   bool dataPathSet = false;
-  bool dataPathWindowShown = false;
   bool gatherLoaded = false;
   bool velocityConfirmed = false;
   bool rawOnScreen = false;

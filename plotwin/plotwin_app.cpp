@@ -199,18 +199,12 @@ void PlotwinApp::advanceProgress(int by) {
 void PlotwinApp::DataPath1Click() { shell_.show(form2.window); }
 
 void PlotwinApp::DataPathShow() {
-  form2.Edit1.text = dataPathWindowNeverShown ? suite::proposedDataPath() : dataFolder;
+  form2.Edit1.text = suite::dataPathProposal(dataFolder);
   dataPathWindowNeverShown = false;
 }
 
 void PlotwinApp::DataPathOkClick() {
-  suite::DataPathResult r = suite::acceptDataPath(form2.Edit1.text, 80);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  shell_.hide(form2.window);
+  suite::confirmDataPath(shell_, form2.window, form2.Edit1, 80, dataFolder);
 }
 
 void PlotwinApp::Settings1Click() {

@@ -174,18 +174,11 @@ void RayfanApp::DataPath1Click() {
 }
 
 void RayfanApp::DataPathShow() {
-  dataPath.Edit1.text = dataFolder.empty() ? suite::proposedDataPath() : dataFolder;
+  dataPath.Edit1.text = suite::dataPathProposal(dataFolder);
 }
 
 void RayfanApp::DataPathOKClick() {
-  suite::DataPathResult r = suite::acceptDataPath(dataPath.Edit1.text, 80);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  dataPath.Edit1.text = dataFolder;
-  shell_.hide(dataPath.window);
+  if (!suite::confirmDataPath(shell_, dataPath.window, dataPath.Edit1, 80, dataFolder)) return;
 }
 
 void RayfanApp::eraseGather() {

@@ -312,26 +312,15 @@ void WavebenchApp::FormMouseDown(int x, int y) {
 // ---- Configure ----
 
 void WavebenchApp::SetDataPath1Click() {
-  if (dataPathNotShown) {
-    dataPath.Edit1.text = suite::proposedDataPath();
-    dataPathNotShown = false;
-  } else {
-    dataPath.Edit1.text = dataFolder;
-  }
+  dataPath.Edit1.text = suite::dataPathProposal(dataFolder);
+  dataPathNotShown = false;
   dataPath.window.width = 330;
   dataPath.window.height = 73;
   shell_.show(dataPath.window);
 }
 
 void WavebenchApp::DataPathOKClick() {
-  const suite::DataPathResult r = suite::acceptDataPath(dataPath.Edit1.text, kDataPathLimit);
-  if (!r.folder) {
-    shell_.message(r.message);
-    return;
-  }
-  dataFolder = *r.folder;
-  dataPath.Edit1.text = dataFolder;
-  shell_.hide(dataPath.window);
+  if (!suite::confirmDataPath(shell_, dataPath.window, dataPath.Edit1, kDataPathLimit, dataFolder)) return;
 }
 
 void WavebenchApp::SpectralDensity1Click() { shell_.show(density.window); }
