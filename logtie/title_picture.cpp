@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/title_page.h"
 #include "common/trace_plotter.h"
 
 namespace logtie {
 
 namespace {
 
+namespace title = suite::title;
+
 using suite::Canvas;
 using suite::Color;
 
-constexpr Color kPaper = 0xFBFAF5;
-constexpr Color kInk = 0x1B2A4A;
-constexpr Color kMuted = 0x5A6478;
 constexpr Color kImpedance = 0x1F5FA8;
 constexpr Color kReflectivity = 0xA83232;
 
@@ -41,40 +41,15 @@ std::vector<double> impedanceLog(int n) {
 // Ricker wavelet of peak 1 with `half` samples either side of its centre.
 std::vector<double> ricker(int half, double width) {
   std::vector<double> w(2 * half + 1);
-  for (int i = -half; i <= half; ++i) {
-    double a = (i / width) * (i / width);
-    w[i + half] = (1 - 2 * a) * std::exp(-a);
-  }
+  for (int i = -half; i <= half; ++i) w[i + half] = title::ricker(i, width);
   return w;
-}
-
-void text(Canvas& c, int x, int y, const std::string& s, int size, Color color, bool bold) {
-  c.font = suite::Font{"Arial", size, color, bold};
-  c.brush.clear = true;
-  c.textOut(x, y, s);
-  c.brush.clear = false;
-}
-
-void line(Canvas& c, int x1, int y1, int x2, int y2, Color color, int width = 1) {
-  c.pen = suite::Pen{color, width};
-  c.moveTo(x1, y1);
-  c.lineTo(x2, y2);
 }
 
 }  // namespace
 
 void drawTitlePicture(Canvas& c) {
   const int w = c.width(), h = c.height();
-  c.pen = suite::Pen{kPaper, 1};
-  c.brush = suite::Brush{kPaper, false};
-  c.fillRect(0, 0, w, h);
-  c.pen = suite::Pen{kInk, 2};
-  c.brush.clear = true;
-  c.rectangle(4, 4, w - 4, h - 4);
-  c.brush.clear = false;
-
-  text(c, 24, 16, "LOGTIE", 44, kInk, true);
-  text(c, 27, 66, "Synthetic seismograms from sonic and density logs", 15, kMuted, false);
+  title::drawHeading(c, "LOGTIE", "Synthetic seismograms from sonic and density logs");
 
   // Three panels side by side, as the program plots them.
   const int top = 122, bottom = h - 40;
@@ -85,13 +60,13 @@ void drawTitlePicture(Canvas& c) {
   const int ssLeft = rcRight + 14, ssRight = right;
   const int rows = (bottom - top) / 2;  // two pixels a sample
 
-  text(c, aiLeft, top - 22, "Impedance", 12, kInk, true);
-  text(c, rcLeft, top - 22, "Reflectivity", 12, kInk, true);
-  text(c, ssLeft, top - 22, "Synthetic", 12, kInk, true);
-  for (int x : {aiLeft, rcLeft, ssLeft}) line(c, x, top, x, bottom, kMuted);
-  line(c, aiLeft, top, aiRight, top, kMuted);
-  line(c, rcLeft, top, rcRight, top, kMuted);
-  line(c, ssLeft, top, ssRight, top, kMuted);
+  title::text(c, aiLeft, top - 22, "Impedance", 12, title::Ink, true);
+  title::text(c, rcLeft, top - 22, "Reflectivity", 12, title::Ink, true);
+  title::text(c, ssLeft, top - 22, "Synthetic", 12, title::Ink, true);
+  for (int x : {aiLeft, rcLeft, ssLeft}) title::line(c, x, top, x, bottom, title::Muted);
+  title::line(c, aiLeft, top, aiRight, top, title::Muted);
+  title::line(c, rcLeft, top, rcRight, top, title::Muted);
+  title::line(c, ssLeft, top, ssRight, top, title::Muted);
 
   std::vector<double> z = impedanceLog(rows);
   std::vector<double> rc(rows, 0.0);
@@ -109,11 +84,11 @@ void drawTitlePicture(Canvas& c) {
 
   // Reflection coefficients as bars from the zero line.
   const int rcZero = (rcLeft + rcRight) / 2;
-  line(c, rcZero, top, rcZero, bottom, kMuted);
+  title::line(c, rcZero, top, rcZero, bottom, title::Muted);
   const double rcScale = (rcRight - rcLeft) / 2.0 / 0.16;
   for (int i = 1; i < rows; ++i)
     if (rc[i] != 0)
-      line(c, rcZero, top + 2 * i, rcZero + int(suite::Round(rc[i] * rcScale)), top + 2 * i,
+      title::line(c, rcZero, top + 2 * i, rcZero + int(suite::Round(rc[i] * rcScale)), top + 2 * i,
            kReflectivity, 3);
 
   // The seismogram: reflectivity convolved with a Ricker wavelet.
@@ -136,8 +111,8 @@ void drawTitlePicture(Canvas& c) {
     suite::TracePlotter(c, ss, 0, rows - 1, suite::colors::Black, top, zeroX, 2.0, scale);
   }
 
-  text(c, 26, h - 30, "Logs  >  impedance  >  reflection coefficients  >  seismogram", 12,
-       kMuted, false);
+  title::text(c, 26, h - 30, "Logs  >  impedance  >  reflection coefficients  >  seismogram", 12,
+       title::Muted, false);
 }
 
 }  // namespace logtie

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/title_page.h"
 #include "common/trace_plotter.h"
 
 namespace moveflat {
 
 namespace {
 
+namespace title = suite::title;
+
 using suite::Canvas;
 using suite::Color;
 
-constexpr Color kPaper = 0xFBFAF5;
-constexpr Color kInk = 0x1B2A4A;
-constexpr Color kMuted = 0x5A6478;
 constexpr Color kGrid = 0xD04040;
 
 // Three reflections: zero-offset time (samples), amplitude. Moveout is
@@ -27,30 +27,18 @@ constexpr Event kEvents[] = {{55, 1.0}, {125, -0.75}, {195, 0.85}};
 constexpr int kTraces = 9;
 constexpr double kOffsetStep = 10.0;  // samples of moveout per trace step at zero time
 
-double ricker(double t, double width) {
-  double a = (t / width) * (t / width);
-  return (1 - 2 * a) * std::exp(-a);
-}
-
 std::vector<float> trace(int rows, int k, bool corrected) {
   std::vector<float> s(rows, 0.0f);
   for (const Event& e : kEvents) {
     double x = k * kOffsetStep;
     double t = corrected ? e.t0 : std::sqrt(e.t0 * e.t0 + x * x);
-    for (int i = 0; i < rows; ++i) s[i] += float(e.amplitude * ricker(i - t, 5.0));
+    for (int i = 0; i < rows; ++i) s[i] += float(e.amplitude * title::ricker(i - t, 5.0));
   }
   return s;
 }
 
-void text(Canvas& c, int x, int y, const std::string& s, int size, Color color, bool bold) {
-  c.font = suite::Font{"Arial", size, color, bold};
-  c.brush.clear = true;
-  c.textOut(x, y, s);
-  c.brush.clear = false;
-}
-
 void frame(Canvas& c, int x1, int y1, int x2, int y2) {
-  c.pen = suite::Pen{kMuted, 1};
+  c.pen = suite::Pen{title::Muted, 1};
   c.brush.clear = true;
   c.rectangle(x1, y1, x2, y2);
   c.brush.clear = false;
@@ -60,15 +48,7 @@ void frame(Canvas& c, int x1, int y1, int x2, int y2) {
 
 void drawTitlePicture(Canvas& c) {
   const int w = c.width(), h = c.height();
-  c.brush = suite::Brush{kPaper, false};
-  c.fillRect(0, 0, w, h);
-  c.pen = suite::Pen{kInk, 2};
-  c.brush.clear = true;
-  c.rectangle(4, 4, w - 4, h - 4);
-  c.brush.clear = false;
-
-  text(c, 22, 14, "MOVEFLAT", 40, kInk, true);
-  text(c, 24, 62, "NMO correction and stacking of CMP gathers", 15, kMuted, false);
+  title::drawHeading(c, "MOVEFLAT", "NMO correction and stacking of CMP gathers");
 
   const int top = 108, bottom = h - 40;
   const int rows = bottom - top - 4;
@@ -107,16 +87,16 @@ void drawTitlePicture(Canvas& c) {
 
   // An arrow from the gather to its correction.
   const int ay = top + (bottom - top) / 2;
-  c.pen = suite::Pen{kInk, 3};
+  c.pen = suite::Pen{title::Ink, 3};
   c.moveTo(rawRight + 8, ay);
   c.lineTo(nmoLeft - 8, ay);
-  c.brush = suite::Brush{kInk, false};
-  c.pen = suite::Pen{kInk, 1};
+  c.brush = suite::Brush{title::Ink, false};
+  c.pen = suite::Pen{title::Ink, 1};
   c.polygon({{nmoLeft - 6, ay}, {nmoLeft - 16, ay - 7}, {nmoLeft - 16, ay + 7}});
 
-  text(c, rawLeft, bottom + 8, "CMP gather", 12, kMuted, true);
-  text(c, nmoLeft, bottom + 8, "NMO corrected", 12, kMuted, true);
-  text(c, stackLeft, bottom + 8, "Stack", 12, kMuted, true);
+  title::text(c, rawLeft, bottom + 8, "CMP gather", 12, title::Muted, true);
+  title::text(c, nmoLeft, bottom + 8, "NMO corrected", 12, title::Muted, true);
+  title::text(c, stackLeft, bottom + 8, "Stack", 12, title::Muted, true);
 }
 
 }  // namespace moveflat

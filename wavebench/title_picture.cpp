@@ -6,36 +6,23 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/title_page.h"
 #include "wavebench/wavebench_app.h"
 
 namespace wavebench {
 
 namespace {
 
+namespace title = suite::title;
+
 using suite::Canvas;
 using suite::Color;
 
-constexpr Color kPaper = 0xFBFAF5;
-constexpr Color kInk = 0x1B2A4A;
-constexpr Color kMuted = 0x5A6478;
 constexpr Color kSpectrum = 0x1F5FA8;
 constexpr Color kComponent = 0xC08080;
 constexpr Color kWavelet = 0xB22222;
 
 int R(double x) { return static_cast<int>(suite::Round(x)); }
-
-void text(Canvas& c, int x, int y, const std::string& s, int size, Color color, bool bold) {
-  c.font = suite::Font{"Arial", size, color, bold};
-  c.brush.clear = true;
-  c.textOut(x, y, s);
-  c.brush.clear = false;
-}
-
-void line(Canvas& c, int x1, int y1, int x2, int y2, Color color, int width = 1) {
-  c.pen = suite::Pen{color, width};
-  c.moveTo(x1, y1);
-  c.lineTo(x2, y2);
-}
 
 double rickerAmplitude(double f, double fc) {
   const double x = f / fc;
@@ -46,29 +33,20 @@ double rickerAmplitude(double f, double fc) {
 
 void drawTitlePicture(Canvas& c) {
   const int w = c.width(), h = c.height();
-  c.pen = suite::Pen{kPaper, 1};
-  c.brush = suite::Brush{kPaper, false};
-  c.fillRect(0, 0, w, h);
-  c.pen = suite::Pen{kInk, 2};
-  c.brush.clear = true;
-  c.rectangle(4, 4, w - 4, h - 4);
-  c.brush.clear = false;
-
-  text(c, 24, 16, "WAVEBENCH", 44, kInk, true);
-  text(c, 27, 66, "Wavelets by Fourier synthesis of spectral lines", 15, kMuted, false);
+  title::drawHeading(c, "WAVEBENCH", "Wavelets by Fourier synthesis of spectral lines");
 
   // A Ricker amplitude spectrum of eight lines on the left.
   const int top = 118, bottom = h - 48;
   const int sx0 = 30, sx1 = 170;
   const double fc = 30, step = 10;
-  line(c, sx0, bottom, sx1, bottom, kInk);
-  line(c, sx0, bottom, sx0, top, kInk);
-  text(c, sx0, bottom + 6, "Amplitude spectrum", 12, kMuted, false);
+  title::line(c, sx0, bottom, sx1, bottom, title::Ink);
+  title::line(c, sx0, bottom, sx0, top, title::Ink);
+  title::text(c, sx0, bottom + 6, "Amplitude spectrum", 12, title::Muted, false);
   const int n = 8;
   for (int i = 0; i < n; ++i) {
     const int x = sx0 + R((i + 1) * (sx1 - sx0) / double(n + 1));
     const int y = bottom - R((bottom - top - 10) * rickerAmplitude((i + 1) * step, fc));
-    line(c, x, bottom, x, y, kSpectrum, 3);
+    title::line(c, x, bottom, x, y, kSpectrum, 3);
   }
 
   // The first components of that spectrum, one row each, and the sum of
@@ -81,11 +59,11 @@ void drawTitlePicture(Canvas& c) {
     const double f = (r + 1) * step;
     const double a = rickerAmplitude(f, fc);
     const int y0 = top + 4 + r * rowH;
-    line(c, cx0, y0, cx1, y0, 0xD8D4C8);
+    title::line(c, cx0, y0, cx1, y0, 0xD8D4C8);
     c.pen = suite::Pen{kComponent, 1};
     c.moveTo(cx0, y0 - R(12 * a * std::cos(2 * pi * f * time(cx0))));
     for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, y0 - R(12 * a * std::cos(2 * pi * f * time(x))));
-    text(c, cx1 + 10, y0 - 7, std::to_string(int(f)) + " Hz", 11, kMuted, false);
+    title::text(c, cx1 + 10, y0 - 7, std::to_string(int(f)) + " Hz", 11, title::Muted, false);
   }
   const int yS = bottom - 40;
   auto sum = [&](int x) {
@@ -96,11 +74,11 @@ void drawTitlePicture(Canvas& c) {
     }
     return s / peak;
   };
-  line(c, cx0, yS, cx1, yS, kInk);
+  title::line(c, cx0, yS, cx1, yS, title::Ink);
   c.pen = suite::Pen{kWavelet, 3};
   c.moveTo(cx0, yS - R(55 * sum(cx0)));
   for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, yS - R(55 * sum(x)));
-  text(c, cx0, bottom + 6, "Sum of the components: the wavelet", 12, kMuted, false);
+  title::text(c, cx0, bottom + 6, "Sum of the components: the wavelet", 12, title::Muted, false);
 }
 
 }  // namespace wavebench
