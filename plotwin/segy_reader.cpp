@@ -95,11 +95,22 @@ std::string trim(const std::string& s) {
 
 
 SectionKind kindOf(const std::string& line1) {
-  if (chars(line1, 1, 17) == "C01 SYNTHETIC SEI") return SectionKind::ModelledSection;
-  if (chars(line1, 1, 17) == "C01 SYNTHETIC CMP") return SectionKind::ModelGather;
-  if (chars(line1, 1, 12) == "C01 SPECTRAL") return SectionKind::SingleFrequencySection;
-  if (chars(line1, 1, 12) == "C01 SPECTRA ") return SectionKind::SpectraSection;
-  if (chars(line1, 1, 17) == "C01 VELOCITY SPEC") return SectionKind::VelocitySpectrum;
+  // The suite's producers are told apart by the first characters of text
+  // line 1 (the count is how many are compared).
+  struct Prefix {
+    const char* words;
+    std::size_t count;
+    SectionKind kind;
+  };
+  static const Prefix prefixes[] = {
+      {"C01 SYNTHETIC SEISMIC SECTION", 17, SectionKind::ModelledSection},
+      {"C01 SYNTHETIC CMP GATHER", 17, SectionKind::ModelGather},
+      {"C01 SPECTRAL", 12, SectionKind::SingleFrequencySection},
+      {"C01 SPECTRA ", 12, SectionKind::SpectraSection},
+      {"C01 VELOCITY SPECTRUM", 17, SectionKind::VelocitySpectrum},
+  };
+  for (const Prefix& p : prefixes)
+    if (chars(line1, 1, static_cast<int>(p.count)) == std::string(p.words, p.count)) return p.kind;
   return SectionKind::OtherSection;
 }
 
