@@ -55,3 +55,55 @@ function(suite_scenario name)
            COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_scenario.sh $<TARGET_FILE:${S_PROGRAM}>
                    ${script} ${expect} ${CMAKE_BINARY_DIR}/scenarios/${name} ${CMAKE_SOURCE_DIR} "${check}")
 endfunction()
+
+# suite_scenarios(<prefix> PROGRAM <target> FOLDER <folder> NAMES <names...>)
+# One suite_scenario per name, called <prefix><name> (test scenario.<prefix><name>),
+# reading <folder>/<name>.script and <name>.expected, and <name>.check where
+# that file exists.
+function(suite_scenarios prefix)
+  cmake_parse_arguments(S "" "PROGRAM;FOLDER" "NAMES" ${ARGN})
+  get_filename_component(folder ${S_FOLDER} ABSOLUTE)
+  foreach(s ${S_NAMES})
+    set(check "")
+    if(EXISTS ${folder}/${s}.check)
+      set(check CHECK ${folder}/${s}.check)
+    endif()
+    suite_scenario(${prefix}${s} PROGRAM ${S_PROGRAM}
+                   SCRIPT ${folder}/${s}.script EXPECT ${folder}/${s}.expected ${check})
+  endforeach()
+endfunction()
+
+# suite_executable(<name> SOURCES <files...> [LIBS <libs...>] [DEFINES <defs...>]
+#                  [FOLDER <folder>])
+# An executable in build/bin, or in build/<folder> when FOLDER is given.
+function(suite_executable name)
+  cmake_parse_arguments(E "" "FOLDER" "SOURCES;LIBS;DEFINES" ${ARGN})
+  add_executable(${name} ${E_SOURCES})
+  target_link_libraries(${name} PRIVATE ${E_LIBS})
+  if(E_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${E_DEFINES})
+  endif()
+  if(E_FOLDER)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${E_FOLDER})
+  endif()
+endfunction()
+
+# suite_benchmark(<name> [LIBS <libs...>])
+# The Google Benchmark binary built from bench/<name>.cpp into build/bench.
+function(suite_benchmark name)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  suite_executable(${name} SOURCES ${CMAKE_SOURCE_DIR}/bench/${name}.cpp
+                   LIBS ${B_LIBS} benchmark::benchmark FOLDER bench)
+endfunction()
+
+# suite_program(<name> SOURCES <files...> HELP_NAMESPACE <namespace> HELP <files...>)
+# A program of the suite: <name>_core, a library of its computations, drawings
+# and logic (no Qt) with its help texts compiled in, and the program <name>
+# built from main.cpp on the Qt layer.
+function(suite_program name)
+  cmake_parse_arguments(P "" "HELP_NAMESPACE" "SOURCES;HELP" ${ARGN})
+  add_library(${name}_core STATIC ${P_SOURCES})
+  target_link_libraries(${name}_core PUBLIC suite_common)
+  suite_embed_texts(${name}_core ${P_HELP_NAMESPACE} ${P_HELP})
+  suite_executable(${name} SOURCES main.cpp LIBS ${name}_core suite_qt)
+endfunction()
