@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/fake_shell.h"
 
 namespace suite {
@@ -120,6 +122,9 @@ struct HelpRow {
   bool aboutOnTop;
   const char* name;
 };
+
+// Test names show the program, not the row's bytes.
+void PrintTo(const HelpRow& r, std::ostream* os) { *os << r.name; }
 
 std::vector<std::vector<std::string>> leafPaths(const std::vector<MenuItem>& menu,
                                                 std::vector<std::string> prefix = {}) {
