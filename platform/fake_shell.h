@@ -47,6 +47,7 @@ class FakeShell : public Shell {
   bool quitCalled = false;
   int updates = 0;
   std::map<std::string, std::string> savedPictures;  // path -> picture name
+  std::map<std::string, Point> scrolls;              // picture name -> last scrollTo
 
   void message(const std::string& text) override { messages.push_back(text); }
   void error(const std::string& text) override { errors.push_back(text); }
@@ -66,6 +67,7 @@ class FakeShell : public Shell {
   bool loadPicture(Picture& p, const std::string& path) override;
   bool savePicture(Picture& p, const std::string& path) override;
   void update() override { ++updates; }
+  void scrollTo(Picture& p, int x, int y) override { scrolls[p.name] = {x, y}; }
   int screenWidth() const override { return screenW; }
   int screenHeight() const override { return screenH; }
   void quit() override { quitCalled = true; }

@@ -62,6 +62,8 @@ class Shell {
   virtual bool loadPicture(Picture& p, const std::string& path) = 0;
   // Saves a picture as BMP or PNG (by extension); false on failure.
   virtual bool savePicture(Picture& p, const std::string& path) = 0;
+  // Scrolls a picture's area so that picture point (x, y) is at its top left.
+  virtual void scrollTo(Picture& p, int x, int y) = 0;
 
   // Pushes the current form state to the screen at once, for progress bars
   // and drawings during a long command.

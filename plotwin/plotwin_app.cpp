@@ -360,6 +360,7 @@ void PlotwinApp::Form4Show() {
 }
 
 void PlotwinApp::DisplaySettings1Click() {
+  shell_.scrollTo(form4.Image1, 0, 0);
   form4.ProgressBar1.position = 0;
   if (!fileOpen) {
     shell_.message("Please open SEGY file first");

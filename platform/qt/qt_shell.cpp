@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -868,6 +869,15 @@ QtShell::PictureStore& QtShell::store(Picture& p) {
   auto& s = pictures_[&p];
   if (!s) s = std::make_unique<PictureStore>();
   return *s;
+}
+
+void QtShell::scrollTo(Picture& p, int x, int y) {
+  for (auto& b : bindings_)
+    if (ControlView* v = b->view(&p)) {
+      auto* area = static_cast<QScrollArea*>(v->widget);
+      area->horizontalScrollBar()->setValue(x);
+      area->verticalScrollBar()->setValue(y);
+    }
 }
 
 Canvas& QtShell::canvas(Picture& p) {

@@ -57,6 +57,7 @@ class QtShell : public Shell {
   void show(Window& w) override;
   void hide(Window& w) override;
   Canvas& canvas(Picture& p) override;
+  void scrollTo(Picture& p, int x, int y) override;
   bool loadPicture(Picture& p, const std::string& path) override;
   bool savePicture(Picture& p, const std::string& path) override;
   void update() override;

@@ -85,8 +85,12 @@ TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
 
   choose({"Display"});
   EXPECT_TRUE(app->form4.window.visible);
+  shell.scrolls.clear();
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
+  // The picture is scrolled back to its corner either way.
+  EXPECT_EQ(shell.scrolls[app->form4.Image1.name], (suite::Point{0, 0}));
+  EXPECT_EQ(shell.scrolls.size(), 1u);
   chooseDrawing({"Draw"});
   EXPECT_EQ(shell.lastMessage(), "Please check Display Settings first");
   chooseDrawing({"Go Back"});

@@ -263,6 +263,10 @@ TEST_F(QtShellTest, MousePressesArriveInPictureCoordinatesWhenScrolled) {
                     area->widget()->mapFrom(area->viewport(), QPoint(10, 10)));
   ASSERT_EQ(presses.size(), 1u);
   EXPECT_EQ(presses[0], (std::pair<int, int>{110, 60}));
+  // The program can scroll it back to its corner.
+  shell.scrollTo(app.viewer.picture, 0, 0);
+  EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(QtShellTest, PicturesGetAFreshBitmapWhenResizedAndRoundTripAsBmp) {
