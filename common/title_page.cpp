@@ -35,4 +35,17 @@ double ricker(double t, double width) {
   return (1 - 2 * a) * std::exp(-a);
 }
 
+void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueButton,
+                Picture& screen) {
+  title.visible = false;
+  continueButton.visible = false;
+  screen.visible = true;
+  window.maximized = true;
+  window.background = colors::White;
+  for (MenuItem& m : window.menu) m.enabled = true;
+  Canvas& c = shell.canvas(screen);
+  c.brush = Brush{colors::White, false};
+  c.fillRect(0, 0, screen.width, screen.height);
+}
+
 }  // namespace suite::title

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/forms.h"
+#include "platform/shell.h"
 
 namespace suite::title {
 
@@ -22,5 +24,11 @@ void drawHeading(Canvas& c, const std::string& name, const std::string& subtitle
 
 // A zero-phase Ricker pulse of peak 1 at t = 0 (t and width in samples).
 double ricker(double t, double width);
+
+// "Continue" on a title picture: the picture and its button go, the window
+// is maximised on a white working picture (cleared) and every menu is
+// enabled.
+void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueButton,
+                Picture& screen);
 
 }  // namespace suite::title

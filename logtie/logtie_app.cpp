@@ -1,5 +1,6 @@
 #include "logtie/logtie_app.h"
 
+#include "common/title_page.h"
 #include "common/data_path.h"
 #include "logtie/title_picture.h"
 
@@ -91,16 +92,8 @@ void LogtieApp::drawTitle() {
 }
 
 void LogtieApp::ContinueClick() {
-  main.Image1.visible = false;
-  main.ContinueButton.visible = false;
-  main.Screen.visible = true;
-  main.window.maximized = true;
-  main.window.background = suite::colors::White;
-  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
   scrollOffset = 0;
-  suite::Canvas& c = shell_.canvas(main.Screen);
-  c.brush.color = suite::colors::White;
-  c.fillRect(0, 0, main.Screen.width, main.Screen.height);
 }
 
 void LogtieApp::Configure1Click() {

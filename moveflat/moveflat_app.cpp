@@ -1,5 +1,6 @@
 #include "moveflat/moveflat_app.h"
 
+#include "common/title_page.h"
 #include "common/data_path.h"
 #include "moveflat/title_picture.h"
 
@@ -77,16 +78,8 @@ void MoveflatApp::drawTitle() {
 }
 
 void MoveflatApp::ContinueClick() {
-  main.Image1.visible = false;
-  main.ContinueButton.visible = false;
-  main.Screen.visible = true;
-  main.window.maximized = true;
-  main.window.background = suite::colors::White;
-  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
   amplitudeFactor = 1.0;
-  suite::Canvas& c = shell_.canvas(main.Screen);
-  c.brush.color = suite::colors::White;
-  c.fillRect(0, 0, main.Screen.width, main.Screen.height);
 }
 
 void MoveflatApp::SetDataPath1Click() {

@@ -1,9 +1,10 @@
-#include "common/convert.h"
 #include "rayfan/rayfan_app.h"
 
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/convert.h"
+#include "common/title_page.h"
 #include "common/data_path.h"
 #include "common/file_stem.h"
 #include "common/numbers.h"
@@ -159,13 +160,7 @@ std::vector<suite::MenuItem> RayfanApp::buildMenu() {
 }
 
 void RayfanApp::ContinueClick() {
-  main.Image1.visible = false;
-  main.Button1.visible = false;
-  main.window.maximized = true;
-  main.window.background = suite::colors::White;
-  main.Image2.visible = true;
-  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
-  shell_.canvas(main.Image2);  // a fresh white page
+  suite::title::leaveTitle(shell_, main.window, main.Image1, main.Button1, main.Image2);
 }
 
 void RayfanApp::DataPath1Click() {

@@ -1,10 +1,11 @@
-#include "common/convert.h"
 #include "wavebench/wavebench_app.h"
 
 #include <cctype>
 #include <cmath>
 #include <limits>
 
+#include "common/convert.h"
+#include "common/title_page.h"
 #include "common/data_path.h"
 #include "common/signal_file.h"
 #include "platform/run_time_error.h"
@@ -233,16 +234,8 @@ suite::Canvas& WavebenchApp::screen() { return shell_.canvas(main.Screen); }
 // ---- Main window ----
 
 void WavebenchApp::ContinueClick() {
-  main.Image1.visible = false;
-  main.ContinueButton.visible = false;
-  main.Screen.visible = true;
-  main.window.maximized = true;
-  main.window.background = colors::White;
-  for (suite::MenuItem& m : main.window.menu) m.enabled = true;
+  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
   page = screenPage();
-  suite::Canvas& c = screen();
-  c.brush = suite::Brush{colors::White, false};
-  c.fillRect(0, 0, main.Screen.width, main.Screen.height);
   shell_.show(spectralData.window);
   shell_.show(main.window);
 }

@@ -421,8 +421,9 @@ TEST_F(RayfanAppTest, DataPathAtItsLimitWithoutSeparatorIsRefused) {
 TEST_F(RayfanAppTest, RepaintRedrawsTheSameGather) {
   ready();
   check();
-  choose({"Display"});
   auto& canvas = shell.recording(app.main.Image2);
+  canvas.clear();  // only what Display draws
+  choose({"Display"});
   auto first = canvas.ops.size();
   canvas.clear();
   app.main.Image2.onPaint();
