@@ -2,7 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl1-mesa-dev \
-           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils imagemagick
+           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils imagemagick \
+           xvfb xauth openbox xdotool x11-utils wmctrl
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build test demo bench clean
