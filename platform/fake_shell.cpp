@@ -30,6 +30,7 @@ std::unique_ptr<PrintJob> FakeShell::beginPrint(const std::string& title) {
   // forwarding handle.
   auto job = std::make_unique<RecordingPrintJob>(pageWidth, pageHeight);
   job->title = title;
+  job->dpi = printerDpi;
   RecordingPrintJob* raw = job.get();
   printJobs.push_back(std::move(job));
   struct Handle : PrintJob {
@@ -37,6 +38,7 @@ std::unique_ptr<PrintJob> FakeShell::beginPrint(const std::string& title) {
     explicit Handle(RecordingPrintJob* p) : j(p) {}
     int pageWidth() const override { return j->pageWidth(); }
     int pageHeight() const override { return j->pageHeight(); }
+    int dotsPerInch() const override { return j->dotsPerInch(); }
     Canvas& canvas() override { return j->canvas(); }
     void newPage() override { j->newPage(); }
     void end() override { j->end(); }

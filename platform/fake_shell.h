@@ -22,6 +22,8 @@ class RecordingPrintJob : public PrintJob {
   std::deque<RecordingCanvas> pages;  // deque: page references stay valid
   bool ended = false;
   std::string title;
+  int dpi = 600;
+  int dotsPerInch() const override { return dpi; }
   int pageWidth() const override { return w_; }
   int pageHeight() const override { return h_; }
   Canvas& canvas() override { return pages.back(); }
@@ -38,6 +40,7 @@ class FakeShell : public Shell {
   std::deque<std::optional<std::string>> openAnswers, saveAnswers;
   std::deque<bool> printAnswers;  // print dialog: true = OK; none queued = OK
   int pageWidth = 4800, pageHeight = 6600;
+  int printerDpi = 600;  // the print jobs' dotsPerInch()
   int screenW = 1024, screenH = 768;
 
   std::vector<std::string> messages, errors;

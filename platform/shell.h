@@ -30,6 +30,9 @@ class PrintJob {
   virtual int pageWidth() const = 0;   // printer pixels
   virtual int pageHeight() const = 0;  // printer pixels
   virtual Canvas& canvas() = 0;        // the current page
+  // Printer pixels per inch down the page, for drawings printed to an exact
+  // scale; 0 when the printer does not tell.
+  virtual int dotsPerInch() const { return 0; }
   virtual void newPage() = 0;
   virtual void end() = 0;  // finishes the document
 };
