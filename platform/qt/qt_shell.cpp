@@ -1,10 +1,13 @@
 #include "platform/qt/qt_shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <algorithm>
 #include <exception>

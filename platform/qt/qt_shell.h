@@ -87,6 +87,9 @@ class QtShell : public Shell {
   QImage& pictureImage(Picture& p);
   // A mouse press on a picture, in picture coordinates.
   void mouseDown(Picture& p, int x, int y, MouseButton b);
+  // The size the picture's widget shows: its bitmap's, or the struct's
+  // before one exists.
+  QSize pictureSize(const Picture& p) const;
 
   // Used by the widgets.
   void layoutWindow(WindowBinding& b);
@@ -95,8 +98,10 @@ class QtShell : public Shell {
   void paintPicture(Picture& p, QWidget* on);
   void menuTriggered(Window& w, const std::vector<int>& path, bool opening);
 
- private:
+ public:
   struct PictureStore;
+
+ private:
   std::deque<DialogAnswer>::iterator findAnswer(DialogAnswer::Kind kind);
   std::optional<DialogAnswer> takeAnswer(DialogAnswer::Kind kind);
   // dispatch(), also showing any other exception's text as an error.
