@@ -1,8 +1,15 @@
 #include "moveflat/moveflat_app.h"
 
-#include "common/title_page.h"
+#include "common/convert.h"
 #include "common/data_path.h"
+#include "common/file_stem.h"
+#include "common/format.h"
+#include "common/numbers.h"
+#include "common/title_page.h"
+#include "moveflat/gather_load.h"
+#include "moveflat/panels.h"
 #include "moveflat/title_picture.h"
+#include "platform/run_time_error.h"
 
 namespace moveflat {
 
@@ -12,7 +19,18 @@ suite::HelpTexts helpTexts() { return {embeddedText("manual.txt"), embeddedText(
 
 namespace {
 
-const char* const kNotYet = "Not available yet";
+const char* const kNoPickFileSettings =
+    "No file of T,V Picks is available: check data path OR check T,V picks saved?";
+const char* const kNoPickFileDisplay =
+    "No file of T,V picks available: check data path OR check T,V picks saved?";
+
+suite::Label label(const char* name, const char* caption, suite::Bounds b) {
+  suite::Label l;
+  l.name = name;
+  l.caption = caption;
+  l.bounds = b;
+  return l;
+}
 
 }  // namespace
 
@@ -44,10 +62,75 @@ SetDataPathForm::SetDataPathForm() {
   window.controls = {&Edit1, &OKButton};
 }
 
+StackingVelocityForm::StackingVelocityForm() {
+  window.fixedSize = true;
+  window.stayOnTop = true;
+  Edit1.name = "Edit1";
+  Edit1.text = "2000";
+  Edit1.bounds = {12, 10, 110, 24};
+  Label1 = label("Label1", "m/s", {130, 14, 40, 18});
+  OKButton.name = "OKButton";
+  OKButton.caption = "OK";
+  OKButton.bounds = {80, 44, 75, 26};
+  window.controls = {&Edit1, &Label1, &OKButton};
+}
+
+PicksForm::PicksForm() {
+  window.stayOnTop = true;
+  Memo1.name = "Memo1";
+  window.controls = {&Memo1};
+  window.onShow = [this] {
+    window.width = 220;
+    window.height = 300;
+  };
+}
+
+void PicksForm::setLine(int i, const std::string& text) {
+  if (static_cast<int>(Memo1.lines.size()) <= i) Memo1.lines.resize(i + 1);
+  Memo1.lines[i] = text;
+}
+
+void PicksForm::clearLines(int from, int to) {
+  auto& lines = Memo1.lines;
+  for (int i = from; i <= to && i < static_cast<int>(lines.size()); ++i) lines[i].clear();
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+}
+
+SettingsForm::SettingsForm() {
+  window.fixedSize = true;
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "STACKING VELOCITY";
+  RadioGroup1.items = {"Constant", "Variable with Time"};
+  RadioGroup1.itemIndex = 0;
+  RadioGroup1.bounds = {10, 10, 160, 80};
+  RadioGroup2.name = "RadioGroup2";
+  RadioGroup2.caption = "AUTO MUTE";
+  RadioGroup2.items = {"On", "Off"};
+  RadioGroup2.itemIndex = 1;
+  RadioGroup2.bounds = {10, 100, 160, 76};
+  Label1 = label("Label1", "Stacked Trace", {10, 192, 110, 18});
+  Label2 = label("Label2", "Amplitude (1 - 3)", {10, 208, 110, 18});
+  Edit1.name = "Edit1";
+  Edit1.text = "1";
+  Edit1.bounds = {120, 196, 50, 24};
+  Label3 = label("Label3", "Inner Traces", {10, 246, 110, 18});
+  Label4 = label("Label4", "to Mute", {10, 262, 110, 18});
+  Edit2.name = "Edit2";
+  Edit2.text = "0";
+  Edit2.bounds = {120, 250, 50, 24};
+  OKButton.name = "OKButton";
+  OKButton.caption = "OK";
+  OKButton.bounds = {50, 310, 80, 30};
+  window.controls = {&RadioGroup1, &RadioGroup2, &Label1, &Label2, &Edit1,
+                     &Label3,      &Label4,      &Edit2,  &OKButton};
+}
+
 MoveflatApp::MoveflatApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Moveflat, helpTexts()), shell_(shell) {
   main.Image1.onPaint = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
+  main.Screen.onPaint = [this] { FormPaint(); };
+  main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
   main.window.menu = {
       suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),
       suite::menuItem("File", nullptr, {suite::menuItem("Open", [this] { Open1Click(); })}),
@@ -66,10 +149,18 @@ MoveflatApp::MoveflatApp(suite::Shell& shell)
   // Until "Continue" only the help and Exit are available.
   for (suite::MenuItem& m : main.window.menu) m.enabled = m.caption == "Help" || m.caption == "Exit";
   setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
+  stackingVelocity.OKButton.onClick = [this] { StackingVelocityOKClick(); };
+  settings.RadioGroup1.onClick = [this] { VelocityGroupClick(); };
+  settings.OKButton.onClick = [this] { SettingsOKClick(); };
 }
 
 std::vector<suite::Window*> MoveflatApp::windows() {
-  return {&main.window, &setDataPath.window, &help.manual(), &help.about(), help.quickStart()};
+  std::vector<suite::Window*> w = {&main.window,        &stackingVelocity.window,
+                                   &setDataPath.window, &picksWindow.window,
+                                   &settings.window,    &help.manual(),
+                                   &help.about()};
+  if (help.quickStart()) w.push_back(help.quickStart());
+  return w;
 }
 
 void MoveflatApp::drawTitle() {
@@ -94,12 +185,64 @@ void MoveflatApp::SetDataPathOKClick() {
   dataPathSet = true;
 }
 
+std::string MoveflatApp::pickFilePath() const { return dataFolder + gatherName + ".tvd"; }
+
+// ---------------------------------------------------------------- drawing
+
+void MoveflatApp::drawItems(bool raw, bool corrected, bool stack, bool erase) {
+  suite::Canvas& c = shell_.canvas(main.Screen);
+  const PanelLayout l = PanelLayout::screen();
+  const PanelColours colours = erase ? eraseColours() : drawColours();
+  if (raw && gatherLoaded)
+    drawPanel(c, l, PanelData{1, &gather.traces, gather.interval, gatherPath}, colours);
+  if (corrected && !nmo.corrected.empty())
+    drawPanel(c, l, PanelData{2, &nmo.corrected, gather.interval, {}}, colours);
+  if (stack && !nmo.stack.empty()) drawStack(c, l, nmo.stack, amplitudeFactor, colours.trace);
+}
+
+void MoveflatApp::eraseAll() {
+  drawItems(rawOnScreen, correctedOnScreen, stackOnScreen, true);
+  rawOnScreen = correctedOnScreen = stackOnScreen = false;
+}
+
+void MoveflatApp::eraseCorrectedAndStack() {
+  drawItems(false, correctedOnScreen, stackOnScreen, true);
+  correctedOnScreen = stackOnScreen = false;
+}
+
+void MoveflatApp::FormPaint() {
+  if (!main.Screen.visible) return;
+  drawItems(rawOnScreen, correctedOnScreen, stackOnScreen, false);
+  if (picking) drawPickingBanner(shell_.canvas(main.Screen), suite::colors::Red);
+}
+
+// ---------------------------------------------------------------- gather and settings
+
 void MoveflatApp::Open1Click() {
   if (!dataPathSet) {
     shell_.message("Please set the data path via Configure");
     return;
   }
-  shell_.message(kNotYet);
+  eraseAll();
+  suite::FileDialog d;
+  d.title = "Open";
+  d.initialDir = dataFolder;
+  d.filter = "*.cmp|*.cmp|All files|*.*";
+  d.defaultExt = "cmp";
+  std::optional<std::string> path = shell_.openDialog(d);
+  if (!path) return;
+  // The file becomes the gather only when it is whole and fits, so a
+  // refused file leaves the previous gather usable.
+  GatherLoad load = loadGather(*path);
+  if (!load.gather) {
+    shell_.message(load.refusal);
+    return;
+  }
+  gather = std::move(*load.gather);
+  gatherPath = *path;
+  gatherName = suite::FileStem(*path);
+  gatherLoaded = true;
+  nmo = NmoResult{};
 }
 
 void MoveflatApp::Settings1Click() {
@@ -107,33 +250,203 @@ void MoveflatApp::Settings1Click() {
     shell_.message("Please open a CMP gather file (.cmp) first");
     return;
   }
-  shell_.message(kNotYet);
+  shell_.show(settings.window);
 }
+
+void MoveflatApp::constantAction() {
+  variableVelocity = false;
+  velocityConfirmed = true;
+}
+
+bool MoveflatApp::readPicks(bool forSettings) {
+  PickFileLoad load = readPickFile(pickFilePath(), gather.sampleInterval);
+  if (load.list) {
+    savedPicks = std::move(*load.list);
+    return true;
+  }
+  if (load.unreadable)
+    shell_.message(forSettings ? kNoPickFileSettings : kNoPickFileDisplay);
+  else
+    shell_.message("The T,V picks in " + pickFilePath() + " cannot be used: " + load.refusal);
+  return false;
+}
+
+void MoveflatApp::VelocityGroupClick() {
+  if (settings.RadioGroup1.itemIndex == 1) {
+    // The file is read and checked here, so that a mode that cannot work
+    // is never chosen.
+    if (readPicks(true)) {
+      pickFileAvailable = true;
+      variableVelocity = true;
+      velocityConfirmed = true;
+    } else {
+      pickFileAvailable = false;
+      settings.RadioGroup1.itemIndex = 0;
+      constantAction();
+    }
+  } else {
+    constantAction();
+  }
+  eraseCorrectedAndStack();
+  shell_.hide(stackingVelocity.window);
+}
+
+void MoveflatApp::SettingsOKClick() {
+  autoMute = settings.RadioGroup2.itemIndex == 0;
+  eraseCorrectedAndStack();
+  amplitudeFactor = suite::StrToFloat(settings.Edit1.text);
+  const int inner = suite::StrToInt(settings.Edit2.text);
+  if (amplitudeFactor > 100) {
+    shell_.message("Maximum scaling factor is 100");
+    amplitudeFactor = 1;
+    settings.Edit1.text = "1";
+  }
+  // More inner traces than the gather has would mute traces it does not hold.
+  const int traces = gather.lastTrace + 1;
+  if (inner < 0 || inner > traces) {
+    shell_.message("Inner traces to mute must lie between 0 and the number of traces (" +
+                   std::to_string(traces) + ")");
+    innerTraces = 0;
+    settings.Edit2.text = "0";
+  } else {
+    innerTraces = inner;
+  }
+  if (!variableVelocity) shell_.show(stackingVelocity.window);
+  shell_.hide(settings.window);
+}
+
+void MoveflatApp::StackingVelocityOKClick() {
+  double v = suite::StrToFloat(stackingVelocity.Edit1.text);
+  if (v > 10000) {
+    shell_.message("Maximum velocity is 10,000 m/s");
+    v = 2000;
+    stackingVelocity.Edit1.text = "2000";
+  } else if (v <= 0) {
+    shell_.message("The velocity must be above 0 m/s");
+    v = 2000;
+    stackingVelocity.Edit1.text = "2000";
+  }
+  constantVelocity = v;
+  velocityConfirmed = true;
+  eraseCorrectedAndStack();
+  shell_.hide(stackingVelocity.window);
+}
+
+// ---------------------------------------------------------------- display
 
 void MoveflatApp::Display1Click() {
   if (!velocityConfirmed) {
     shell_.message("Please confirm stacking velocity first");
     return;
   }
-  shell_.message(kNotYet);
+  eraseCorrectedAndStack();
+  bool variable = variableVelocity && pickFileAvailable;
+  if (variable) {
+    // A file that cannot be used leaves the picks read before in force.
+    readPicks(false);
+    velocityConfirmed = true;
+  }
+  variable = variable && !savedPicks.empty();
+
+  picksWindow.clearLines(0, static_cast<int>(savedPicks.size()) + 1);
+  picksWindow.setLine(0, "Time /Velocity Picks");
+  picksWindow.setLine(1, "");
+  for (std::size_t i = 0; i < savedPicks.size(); ++i)
+    picksWindow.setLine(static_cast<int>(i) + 2, std::to_string(savedPicks[i].time) + "  " +
+                                                     std::to_string(savedPicks[i].velocity));
+  shell_.show(picksWindow.window);
+
+  NmoSettings s;
+  s.variable = variable;
+  s.velocity = constantVelocity;
+  if (variable) s.velocities = velocityFunction(savedPicks, gather.sampleInterval, OutputSamples);
+  s.autoMute = autoMute;
+  s.innerTraces = innerTraces;
+  nmo = correctAndStack(gather, s);
+
+  drawItems(true, true, true, false);
+  rawOnScreen = correctedOnScreen = stackOnScreen = true;
+  if (!variableVelocity) shell_.show(stackingVelocity.window);
 }
+
+// ---------------------------------------------------------------- picks
 
 void MoveflatApp::Choose1Click() {
   if (!rawOnScreen) {
     shell_.message("Please Display the gather record first");
     return;
   }
-  shell_.message(kNotYet);
+  picks.clear();
+  picking = true;
+  drawPickingBanner(shell_.canvas(main.Screen), suite::colors::Red);
+  picksWindow.clearLines(0, 30);
+  const char* const lines[] = {"T, V PICKS - NEW",      "",
+                               "Click on a stacked",    "reflection to record",
+                               "its time and stacking", "velocity in the list",
+                               "below.",                "When all reflections",
+                               "are picked, click on",  "'T,V Picks/ Save'"};
+  for (int i = 0; i < 10; ++i) picksWindow.setLine(i, lines[i]);
+  if (settings.RadioGroup1.itemIndex != 0) {
+    settings.RadioGroup1.itemIndex = 0;
+    VelocityGroupClick();
+  }
+  shell_.show(stackingVelocity.window);
+  shell_.show(picksWindow.window);
+}
+
+void MoveflatApp::FormMouseDown(int x, int y) {
+  if (!picking) return;
+  // Only the grid around the stacked trace, between time 0 and the last
+  // sample, and only while a stack is there to be picked.
+  if (x <= GridLeft || x >= GridRight) return;
+  if (y < PanelTop || y > PanelTop + 600 || !stackOnScreen) return;
+  if (static_cast<int>(picks.size()) >= MaxPicks) {
+    shell_.message("At most " + std::to_string(MaxPicks) +
+                   " picks can be made in one pass: save them with T,V Picks/ Save");
+    return;
+  }
+  Pick p{(y - PanelTop) * gather.sampleInterval, nmo.lastVelocity};
+  picks.push_back(p);
+  const int c = static_cast<int>(picks.size());
+  picksWindow.setLine(c + 10, std::to_string(p.time) + "   " + suite::shortest(p.velocity));
+  picksMade = true;
 }
 
 void MoveflatApp::Save1Click() {
   picking = false;
-  if (pickCount == 0) {
+  drawPickingBanner(shell_.canvas(main.Screen), suite::colors::White);
+  if (!picksMade) {
     shell_.message("Please pick reflection times first");
     return;
   }
-  shell_.message(kNotYet);
+  if (picks.empty()) {
+    shell_.message("No new picks since the last Save: " + pickFilePath() + " is kept as it is");
+    return;
+  }
+  const PickList sorted = sortPicks(picks);
+  const PickList merged = mergeClosePicks(sorted);
+  // Written before the window says "saved", so that a failure is never
+  // shown as success.
+  writePickFile(pickFilePath(), merged);
+  savedPicks = merged;
+  pickFileAvailable = true;
+  picks.clear();
+
+  picksWindow.clearLines(1, 30);
+  picksWindow.setLine(2, "T, V Picks sorted and saved");
+  for (std::size_t s = 0; s < sorted.size(); ++s)
+    picksWindow.setLine(6 + static_cast<int>(s), pickLine(sorted[s].time, sorted[s].velocity));
+  shell_.message("Picks will be checked for duplicate times");
+  picksWindow.clearLines(1, 30);
+  picksWindow.setLine(2, "T, V Picks checked");
+  picksWindow.setLine(3, "and saved");
+  for (std::size_t s = 0; s < merged.size(); ++s)
+    picksWindow.setLine(4 + static_cast<int>(s), pickLine(merged[s].time, merged[s].velocity));
+  shell_.message("Click Settings/ Variable velocity to see final stacked trace");
+  picksWindow.clearLines(0, 30);
 }
+
+// ---------------------------------------------------------------- printing
 
 void MoveflatApp::PrintSetup1Click() {
   shell_.message("Landscape mode recommended");
@@ -150,7 +463,14 @@ void MoveflatApp::Print1Click() {
     shell_.message("Please draw screen picture first");
     return;
   }
-  shell_.message(kNotYet);
+  std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("MOVEFLAT");
+  if (!job) return;
+  const PanelLayout l = PanelLayout::page(job->pageWidth(), job->pageHeight());
+  suite::Canvas& c = job->canvas();
+  drawPanel(c, l, PanelData{1, &gather.traces, gather.interval, gatherPath}, drawColours());
+  drawPanel(c, l, PanelData{2, &nmo.corrected, gather.interval, {}}, drawColours());
+  drawStack(c, l, nmo.stack, amplitudeFactor, suite::colors::Black);
+  job->end();
 }
 
 void MoveflatApp::QuickStart1Click() { help.showQuickStart(); }

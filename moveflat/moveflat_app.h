@@ -1,12 +1,15 @@
 // MOVEFLAT's program logic: the main window with its title picture and
-// "Continue" button, the menu bar, the Set Data Path window and the help
-// windows. Loading, correcting, picking and printing join it later.
+// "Continue" button, the menu bar, the Settings, Stacking Velocity, T, V
+// Picks and Set Data Path windows, the help windows, and every command from
+// opening a gather to the picked-velocity stack and its printed page.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/help_windows.h"
+#include "moveflat/nmo.h"
+#include "moveflat/picks.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 
@@ -25,6 +28,36 @@ struct SetDataPathForm {
   suite::EditBox Edit1;
   suite::Button OKButton;
   SetDataPathForm();
+};
+
+struct StackingVelocityForm {
+  suite::Window window{"TStackingVelocity", "Stacking Velocity", 235, 77};
+  suite::EditBox Edit1;
+  suite::Label Label1;  // "m/s"
+  suite::Button OKButton;
+  StackingVelocityForm();
+};
+
+struct PicksForm {
+  suite::Window window{"TPicks", "T, V Picks", 220, 300};
+  suite::Memo Memo1;
+  PicksForm();
+  // Puts text into line i, adding empty lines up to it.
+  void setLine(int i, const std::string& text);
+  // Empties lines from..to (the memo keeps no empty lines at its end).
+  void clearLines(int from, int to);
+};
+
+struct SettingsForm {
+  suite::Window window{"TSettings", "Settings", 180, 370};
+  suite::RadioGroup RadioGroup1;  // STACKING VELOCITY
+  suite::RadioGroup RadioGroup2;  // AUTO MUTE
+  suite::Label Label1, Label2;    // "Stacked Trace" / "Amplitude (1 - 3)"
+  suite::EditBox Edit1;
+  suite::Label Label3, Label4;    // "Inner Traces" / "to Mute"
+  suite::EditBox Edit2;
+  suite::Button OKButton;
+  SettingsForm();
 };
 
 suite::HelpTexts helpTexts();
@@ -48,29 +81,60 @@ class MoveflatApp : public suite::App {
   void Manual1Click();
   void About1Click();
   void Exit1Click();
+  void FormMouseDown(int x, int y);
+  void FormPaint();
   // Set Data Path window.
   void SetDataPathOKClick();
+  // Settings window.
+  void VelocityGroupClick();
+  void SettingsOKClick();
+  // Stacking Velocity window.
+  void StackingVelocityOKClick();
 
   void drawTitle();
+  std::string pickFilePath() const;
 
   MainForm main;
+  StackingVelocityForm stackingVelocity;
   SetDataPathForm setDataPath;
+  PicksForm picksWindow;
+  SettingsForm settings;
   suite::HelpWindows help;
 
   // Program-wide state: every state off at start.
   std::string dataFolder;
   bool dataPathSet = false;
   bool gatherLoaded = false;
+  Gather gather;
+  std::string gatherPath, gatherName;
+
+  bool variableVelocity = false;
+  double constantVelocity = 2000;
   bool velocityConfirmed = false;
+  bool pickFileAvailable = false;
+  bool autoMute = false;
+  int innerTraces = 0;
+  double amplitudeFactor = 1.0;
+
+  NmoResult nmo;                // the last Display's corrected gather and stack
+  PickList savedPicks;          // the list the Variable mode interpolates
+  std::vector<Pick> picks;      // this picking pass
+  bool picking = false;
+  bool picksMade = false;
+
   bool rawOnScreen = false;
   bool correctedOnScreen = false;
   bool stackOnScreen = false;
   bool printerSetUp = false;
-  bool picking = false;
-  int pickCount = 0;
-  double amplitudeFactor = 1.0;
 
  private:
+  void constantAction();
+  void eraseAll();
+  void eraseCorrectedAndStack();
+  void drawItems(bool raw, bool corrected, bool stack, bool erase);
+  // Reads and checks the pick file; false (having said why) when unusable.
+  bool readPicks(bool forSettings);
+
   suite::Shell& shell_;
 };
 

@@ -104,7 +104,6 @@ TEST_F(MoveflatShell, SetDataPathStoresTheFolderWithASeparator) {
   const std::string longPath = "/" + std::string(150, 'g');
   setDataPath(longPath);
   EXPECT_EQ(app.dataFolder, longPath + "/") << "no length limit";
-  EXPECT_EQ(messageOf({"File", "Open"}), "Not available yet");
 
   setDataPath("");
   EXPECT_EQ(app.dataFolder, longPath + "/") << "an empty text is refused";
@@ -125,7 +124,7 @@ TEST_F(MoveflatShell, HelpWindowsAndExit) {
     EXPECT_EQ(c.window->caption, c.caption);
   }
   EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
-  EXPECT_EQ(app.windows().size(), 5u);
+  EXPECT_EQ(app.windows().size(), 8u);
   ASSERT_TRUE(choose({"Exit"}));
   EXPECT_TRUE(shell.quitCalled);
 }

@@ -1,0 +1,3 @@
+#include "moveflat/panels.h"
+#include <gtest/gtest.h>
+namespace moveflat { namespace { TEST(Panels, Placeholder) {} } }
