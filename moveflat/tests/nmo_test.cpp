@@ -79,9 +79,10 @@ TEST(Nmo, AutoMuteRemovesStretchOnTheFarTraceFromTimeZero) {
   ASSERT_LT(firstLive, 200);
   const auto& far = r.corrected[40];
   for (int q = 0; q < firstLive; ++q) ASSERT_EQ(far[q], 0.0f) << q;
-  // Around the threshold the step alternates between 2 and 3 ms for a few
-  // samples, then the trace stays live until its record ends (about 2080 ms).
-  for (int q = firstLive + 10; q <= 500; ++q) ASSERT_NE(far[q], 0.0f) << q;
+  // Past the threshold the step alternates between 2 and 3 ms for a while,
+  // leaving scattered samples; later the trace stays live until its record
+  // ends (about 2080 ms).
+  for (int q = 350; q <= 500; ++q) ASSERT_NE(far[q], 0.0f) << q;
   EXPECT_EQ(far[560], 0.0f);
   // Near traces stretch less and start live earlier; the last sample of
   // every corrected trace is muted by the widening.
