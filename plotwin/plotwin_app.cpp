@@ -95,6 +95,37 @@ TForm5::TForm5() {
   window.controls = {&scaling, &style, &polarity, &agc, &CheckButton};
 }
 
+TForm9::TForm9() {
+  window.fixedSize = true;
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "Mute Area";
+  RadioGroup1.items = {"Above/to Right of Line", "Below/to Left of Line"};
+  RadioGroup1.itemIndex = 0;
+  RadioGroup1.bounds = {8, 8, 211, 72};
+  GroupBox1.name = "GroupBox1";
+  GroupBox1.caption = "Mute Line";
+  GroupBox1.bounds = {8, 92, 211, 140};
+  Label1.name = "Label1";
+  Label1.caption = "Trace No.      TWT";
+  Label1.bounds = {36, 24, 150, 16};
+  edit(Edit1, "Edit1", "", "1");
+  Edit1.bounds = {28, 48, 70, 24};
+  edit(Edit2, "Edit2", "", "0");
+  Edit2.bounds = {114, 48, 70, 24};
+  edit(Edit3, "Edit3", "", "");
+  Edit3.bounds = {28, 92, 70, 24};
+  edit(Edit4, "Edit4", "", "2400");
+  Edit4.bounds = {114, 92, 70, 24};
+  GroupBox1.controls = {&Label1, &Edit1, &Edit2, &Edit3, &Edit4};
+  Button1.name = "Button1";
+  Button1.caption = "Check";
+  Button1.bounds = {24, 256, 80, 30};
+  Button2.name = "Button2";
+  Button2.caption = "OK";
+  Button2.bounds = {124, 256, 80, 30};
+  window.controls = {&RadioGroup1, &GroupBox1, &Button1, &Button2};
+}
+
 TForm10::TForm10() {
   window.fixedSize = true;
   RadioGroup1.name = "RadioGroup1";
@@ -145,6 +176,10 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
   form5.window.onShow = [this] { Form5Show(); };
   form5.CheckButton.onClick = [this] { CheckButtonClick(); };
 
+  form9.window.onShow = [this] { Form9Show(); };
+  form9.Button1.onClick = [this] { Form9CheckClick(); };
+  form9.Button2.onClick = [this] { Form9OkClick(); };
+
   form10.window.onShow = [this] { Form10Show(); };
   form10.Button1.onClick = [this] { Form10OkClick(); };
 
@@ -153,7 +188,8 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
 
 std::vector<Window*> PlotwinApp::windows() {
   std::vector<Window*> w = {&form1.window, &form2.window, &form3.window, &form4.window,
-                            &form5.window, &help.manual(), &help.about(), &form10.window};
+                            &form5.window, &help.manual(), &help.about(), &form9.window,
+                            &form10.window};
   if (help.quickStart()) w.push_back(help.quickStart());
   return w;
 }
@@ -190,7 +226,9 @@ void PlotwinApp::drawStartPicture() {
 
 void PlotwinApp::advanceProgress(int by) {
   suite::ProgressBar& bar = form4.ProgressBar1;
-  if (bar.position < bar.max) bar.position = std::min(bar.max, bar.position + by);
+  // A full bar has nothing more to show: no update for it.
+  if (bar.position >= bar.max) return;
+  bar.position = std::min(bar.max, bar.position + by);
   shell_.update();
 }
 
@@ -273,7 +311,12 @@ void PlotwinApp::Mute1Click() {
     shell_.message("Please draw the picture first via Display");
     return;
   }
-  shell_.message("Muting a gather is not available in this version of PLOTWIN");
+  const std::string refusal = muteRefusal(segy);
+  if (!refusal.empty()) {
+    shell_.message(refusal);
+    return;
+  }
+  shell_.show(form9.window);
 }
 
 void PlotwinApp::QuickStart1Click() { help.showQuickStart(); }
@@ -351,6 +394,67 @@ void PlotwinApp::CheckButtonClick() {
   shell_.hide(form5.window);
 }
 
+// ---- Mute window ----
+
+void PlotwinApp::Form9Show() {
+  mute.checked = false;
+  muteScheduleChecked = false;
+  form9.Edit1.text = "1";
+  form9.Edit2.text = "0";
+  form9.Edit3.text = std::to_string(muteStopTraceProposal(segy.traceCount));
+  form9.Edit4.text = "2400";
+  form9.RadioGroup1.itemIndex = 0;
+}
+
+void PlotwinApp::Form9CheckClick() {
+  MuteBoxes boxes;
+  EditBox* edits[5] = {nullptr, &form9.Edit1, &form9.Edit2, &form9.Edit3, &form9.Edit4};
+  for (int i = 1; i <= 4; ++i) boxes.edit[i] = edits[i]->text;
+  auto writeBack = [&] {
+    for (int i = 1; i <= 4; ++i) edits[i]->text = boxes.edit[i];
+  };
+  try {
+    checkMuteSchedule(boxes, mute, segy.traceCount,
+                      [this](const std::string& m) { shell_.message(m); });
+  } catch (...) {
+    writeBack();
+    muteScheduleChecked = false;
+    throw;
+  }
+  writeBack();
+  muteScheduleChecked = mute.checked;
+}
+
+void PlotwinApp::Form9OkClick() {
+  // OK straight away checks the values first, so no unchecked line is
+  // ever used.
+  if (!mute.checked) Form9CheckClick();
+  if (!mute.checked) return;
+  // Another file may have been opened while the window was open.
+  const std::string refusal = muteRefusal(segy);
+  if (!refusal.empty()) {
+    shell_.message(refusal);
+    return;
+  }
+  mute.area = form9.RadioGroup1.itemIndex == 1 ? MuteArea::BelowLeft : MuteArea::AboveRight;
+  suite::UniformRandom rng = suite::UniformRandom::fromClock();
+  muteGather(segy, mute, *store, rng, [this] {
+    if (form4.ProgressBar1.position < 1000) advanceProgress(10);
+  });
+  const std::string name = mutedFileName(segy);
+  try {
+    writeMutedGather(segy, *store, dataFolder + name);
+  } catch (const suite::RunTimeError& e) {
+    // The previous file of that name, if any, is left as it was; the window
+    // stays open for another try.
+    shell_.message("The muted gather could not be saved as " + dataFolder + name + " (" +
+                   e.what() + "): no file was written");
+    return;
+  }
+  shell_.message("Edited file is saved in " + name);
+  shell_.hide(form9.window);
+}
+
 // ---- Drawing window ----
 
 void PlotwinApp::Form4Show() {
@@ -374,9 +478,15 @@ void PlotwinApp::Draw1Click() {
     shell_.message("Please check Display Settings first");
     return;
   }
+  const SectionGeometry g = sectionGeometry(segy, settings);
+  const bool painted = settings.flags.colour || settings.flags.grey;
+  if (painted && !fitsPixelGrid(g)) {
+    // Refused before anything is drawn: the last picture stays.
+    shell_.message(tooLargeMessage(g));
+    return;
+  }
   suite::Canvas& canvas = shell_.canvas(form4.Image1);
   clearPicture(canvas);
-  const SectionGeometry g = sectionGeometry(segy, settings);
   canvas.pen.color = colors::Black;
   canvas.pen.width = 1;
   const int n = settings.tracesToShow;
@@ -426,8 +536,13 @@ void PlotwinApp::Draw1Click() {
   if (settings.flags.wiggle)
     drawTraces(canvas, g, *store, amplitudeScale(reference, settings),
                [this] { advanceProgress(1); });
-  // The colour and grey images are painted by a later version; their
-  // sections show the frame, axes and title box.
+  if (painted) {
+    if (!colourPainter) colourPainter = std::make_unique<ColourSectionPainter>();
+    form4.ProgressBar1.position = 0;
+    colourPainter->paint(canvas, g, *store, settings.style,
+                         segy.kind == SectionKind::VelocitySpectrum,
+                         [this](int step) { advanceProgress(step); });
+  }
 
   drawAnnotation(canvas, g, segy, settings, dataPolarityNormal);
   pictureDrawn = true;
@@ -439,7 +554,8 @@ void PlotwinApp::SaveAs1Click() {
   d.title = "Save As";
   d.initialDir = dataFolder;
   d.defaultExt = "bmp";
-  d.filter = "*.bmp|*.bmp";
+  // PNG is offered beside the bitmap: smaller files for the same picture.
+  d.filter = "*.bmp|*.bmp|*.png|*.png";
   std::optional<std::string> path = shell_.saveDialog(d);
   if (!path) return;
   if (!shell_.savePicture(form4.Image1, *path)) throw suite::ioError(5);

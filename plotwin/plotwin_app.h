@@ -10,7 +10,9 @@
 #include "common/help_windows.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
+#include "plotwin/colour_section.h"
 #include "plotwin/display_settings.h"
+#include "plotwin/mute.h"
 #include "plotwin/section_drawing.h"
 #include "plotwin/segy_reader.h"
 
@@ -70,6 +72,17 @@ struct TForm5 {
   TForm5();
 };
 
+// "MUTE SHEDULE": the mute line by two points and the side to mute.
+struct TForm9 {
+  Window window{"TForm9", "MUTE SHEDULE", 227, 316};
+  RadioGroup RadioGroup1;  // "Mute Area"
+  GroupBox GroupBox1;      // "Mute Line"
+  Label Label1;            // "Trace No.      TWT"
+  EditBox Edit1, Edit2, Edit3, Edit4;
+  Button Button1, Button2;  // "Check", "OK"
+  TForm9();
+};
+
 // "DISPLAY SETTINGS": default or variable settings.
 struct TForm10 {
   Window window{"TForm10", "DISPLAY SETTINGS", 255, 125};
@@ -102,6 +115,10 @@ class PlotwinApp : public suite::App {
   // Display settings window.
   void Form5Show();
   void CheckButtonClick();
+  // Mute window.
+  void Form9Show();
+  void Form9CheckClick();
+  void Form9OkClick();
   // Drawing window.
   void Form4Show();
   void DisplaySettings1Click();
@@ -116,6 +133,7 @@ class PlotwinApp : public suite::App {
   TForm3 form3;
   Tform4 form4;
   TForm5 form5;
+  TForm9 form9;
   TForm10 form10;
   suite::HelpWindows help;
 
@@ -134,6 +152,9 @@ class PlotwinApp : public suite::App {
   RememberedRange remembered;
   std::unique_ptr<TraceStore> store;
   ReferenceLevels reference;
+  MuteSchedule mute;
+  // The colour image's grids, made at the first colour drawing and kept.
+  std::unique_ptr<ColourSectionPainter> colourPainter;
 
  private:
   suite::MenuItem& muteItem();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/fake_shell.h"
@@ -58,7 +59,7 @@ TEST_F(PlotwinAppFlow, WindowsMenusAndStartState) {
   for (suite::Window* w : app->windows()) captions.push_back(w->caption);
   EXPECT_THAT(captions, ElementsAre("PLOTWIN", "Set Data Path", "SEG-Y FILE HEADER", " SECTION ",
                                     "Display settings", "Manual", "About PLOTWIN",
-                                    "DISPLAY SETTINGS", "Quick Start"));
+                                    "MUTE SHEDULE", "DISPLAY SETTINGS", "Quick Start"));
   EXPECT_TRUE(app->form1.window.visible);
   EXPECT_EQ(app->form1.window.width, 565);
   EXPECT_EQ(app->form1.window.height, 414);
@@ -398,6 +399,162 @@ TEST_F(PlotwinAppFlow, HelpAndExit) {
   EXPECT_TRUE(app->help.quickStart()->visible);
   choose({"Exit"});
   EXPECT_TRUE(shell.quitCalled);
+}
+
+// A RAYFAN gather of 30 traces whose samples are all 1000 or more, drawn,
+// so that Edit > Mute can be used; noise (within +-100) shows the muted
+// samples.
+class PlotwinMute : public PlotwinAppFlow {
+ protected:
+  void SetUp() override {
+    PlotwinAppFlow::SetUp();
+    std::vector<std::vector<float>> traces(30, std::vector<float>(601));
+    for (int t = 0; t < 30; ++t)
+      for (int k = 0; k < 601; ++k) traces[t][k] = static_cast<float>(1000 * (t + 1) + k);
+    suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
+                          traces);
+    openFile(path("g1.sgy"));
+    choose({"Display"});
+    chooseDrawing({"Display Settings"});
+    check();
+    draw();
+    shell.messages.clear();
+  }
+  bool noise(int slot, int k) const { return std::fabs(app->store->at(slot, k)) <= 100; }
+};
+
+TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
+  choose({"Edit", "Mute"});
+  TForm9& f = app->form9;
+  ASSERT_TRUE(f.window.visible);
+  EXPECT_EQ(f.Edit1.text, "1");
+  EXPECT_EQ(f.Edit2.text, "0");
+  EXPECT_EQ(f.Edit3.text, "29");
+  EXPECT_EQ(f.Edit4.text, "2400");
+  EXPECT_EQ(f.RadioGroup1.itemIndex, 0);
+  EXPECT_FALSE(app->muteScheduleChecked);
+  f.Edit3.text = "20";
+  f.Edit4.text = "2401";
+  shell.click(f.Button2);
+  EXPECT_THAT(shell.messages,
+              ElementsAre("Stop Time must be less than 2400 ms", "Mute Schedule OK",
+                          "Edited file is saved in g1M.sgy"));
+  EXPECT_FALSE(f.window.visible);
+  EXPECT_TRUE(app->muteScheduleChecked);
+  EXPECT_EQ(std::filesystem::file_size(path("g1M.sgy")), std::filesystem::file_size(path("g1.sgy")));
+  // Above the line from (1, 0) to (20, 2400): trace 20 wholly, traces 21 to
+  // 30 from top to bottom; trace 1 keeps its samples.
+  EXPECT_FALSE(noise(1, 1));
+  EXPECT_TRUE(noise(20, 600));
+  EXPECT_TRUE(noise(25, 1) && noise(25, 601));
+  // The next Draw shows the muted store; showing the window again clears
+  // the check.
+  draw();
+  EXPECT_TRUE(shell.messages.empty());
+  choose({"Edit", "Mute"});
+  EXPECT_FALSE(app->muteScheduleChecked);
+
+  // "Below/to Left of Line" chosen after the Check is the area used.
+  shell.click(f.Button1);
+  f.RadioGroup1.itemIndex = 1;
+  f.Edit1.text = "9";  // changed after the Check: not used
+  shell.messages.clear();
+  shell.click(f.Button2);
+  EXPECT_THAT(shell.messages, ElementsAre("Edited file is saved in g1M.sgy"));
+  EXPECT_EQ(app->mute.area, MuteArea::BelowLeft);
+  EXPECT_EQ(app->mute.startTrace, 1);
+}
+
+TEST_F(PlotwinMute, AStandardFileIsNotMuted) {
+  testdata::StandardSegy s;
+  s.textLines = {"C 1 STANDARD FILE"};
+  s.samples = 50;
+  s.traces.resize(12, std::vector<float>(50, 1.0f));
+  testdata::writeStandardSegy(path("std.sgy"), s);
+  openFile(path("std.sgy"));
+  shell.messages.clear();
+  choose({"Edit", "Mute"});
+  EXPECT_THAT(shell.messages, ElementsAre(::testing::HasSubstr("cannot be muted")));
+  EXPECT_FALSE(app->form9.window.visible);
+}
+
+TEST_F(PlotwinMute, ACopyThatCannotBeWrittenIsReportedAndTheWindowStays) {
+  // A folder in the way of the new file.
+  std::filesystem::create_directory(path("g1M.sgy"));
+  choose({"Edit", "Mute"});
+  shell.click(app->form9.Button1);
+  shell.messages.clear();
+  shell.click(app->form9.Button2);
+  ASSERT_EQ(shell.messages.size(), 1u);
+  EXPECT_THAT(shell.messages[0], HasSubstr("The muted gather could not be saved as"));
+  EXPECT_THAT(shell.messages[0], HasSubstr("no file was written"));
+  EXPECT_TRUE(app->form9.window.visible);
+  EXPECT_TRUE(std::filesystem::is_directory(path("g1M.sgy")));
+  EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(PlotwinAppFlow, ColourSectionsArePaintedInOneBlock) {
+  openFile(suiteFile("s.sgy", 12, 40));
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  app->form5.style.itemIndex = 1;  // "Red-Blue "
+  check();
+  draw();
+  const auto blocks = picture().of(suite::DrawOp::Pixels);
+  ASSERT_EQ(blocks.size(), 1u);
+  const SectionGeometry g = sectionGeometry(app->segy, app->settings);
+  EXPECT_EQ(blocks[0].points[0], (suite::Point{g.traceX(1), g.topMargin}));
+  EXPECT_EQ(blocks[0].w, 11 * g.traceSpacing);
+  EXPECT_EQ(blocks[0].h, 40 * g.pixelsPerSample);
+  EXPECT_TRUE(picture().hasText("Colour: linear"));
+  // The frame and timing lines are drawn over the image.
+  const auto& ops = picture().ops;
+  auto at = [&](suite::DrawOp::Kind k) {
+    return std::find_if(ops.begin(), ops.end(), [&](const suite::DrawOp& o) { return o.kind == k; });
+  };
+  EXPECT_LT(at(suite::DrawOp::Pixels), at(suite::DrawOp::Line));
+
+  // Grey Shades are painted the same way.
+  chooseDrawing({"Display Settings"});
+  app->form5.style.itemIndex = 4;
+  check();
+  picture().clear();
+  draw();
+  EXPECT_EQ(picture().of(suite::DrawOp::Pixels).size(), 1u);
+  EXPECT_FALSE(picture().hasText("Colour: linear"));
+}
+
+TEST_F(PlotwinAppFlow, AColourPictureTooLargeIsRefusedAndTheLastOneKept) {
+  openFile(suiteFile("long.sgy", 12, 1500));  // 4 ms at factor 1: 3000 rows
+  choose({"Display"});
+  chooseDrawing({"Display Settings"});
+  check();
+  draw();
+  const std::size_t drawn = picture().ops.size();
+  chooseDrawing({"Display Settings"});
+  app->form5.style.itemIndex = 3;  // "Red-Green"
+  check();
+  draw();
+  ASSERT_EQ(shell.messages.size(), 1u);
+  EXPECT_THAT(shell.messages[0], HasSubstr("larger than the 4000 x 2000"));
+  EXPECT_EQ(picture().ops.size(), drawn);
+  // At half the vertical scale it fits.
+  chooseDrawing({"Display Settings"});
+  app->form5.Edit2.text = "0.5";
+  check();
+  draw();
+  EXPECT_EQ(picture().of(suite::DrawOp::Pixels).size(), 1u);
+}
+
+TEST_F(PlotwinAppFlow, SaveAsOffersBitmapAndPng) {
+  app->dataFolder = folder();
+  shell.saveAnswers.push_back(path("section.png"));
+  chooseDrawing({"Save Image", "Save As"});
+  ASSERT_EQ(shell.saveDialogs.size(), 1u);
+  EXPECT_EQ(shell.saveDialogs[0].defaultExt, "bmp");
+  EXPECT_EQ(shell.saveDialogs[0].filter, "*.bmp|*.bmp|*.png|*.png");
+  EXPECT_EQ(shell.saveDialogs[0].initialDir, folder());
+  EXPECT_EQ(shell.savedPictures.count(path("section.png")), 1u);
 }
 
 }  // namespace
