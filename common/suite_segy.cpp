@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/format.h"
+#include "common/segy_layout.h"
 #include "platform/run_time_error.h"
 
 namespace suite {
@@ -129,26 +130,27 @@ std::vector<std::uint8_t> segyTextHeader(const SuiteSegyHeader& h) {
 }
 
 std::vector<std::uint8_t> segyBinaryHeader(const SuiteSegyHeader& h) {
-  std::vector<std::uint8_t> b(400);
-  // Offsets are file byte numbers minus 3201.
-  put16(&b[16], h.sampleIntervalUs);
-  put16(&b[20], h.samplesPerTrace);
-  put16(&b[24], 1);  // format code: 32-bit floating point
-  put16(&b[28], 4);  // sorting: horizontally stacked
-  put16(&b[54], 1);  // metres
+  using namespace segy;
+  std::vector<std::uint8_t> b(BinaryHeaderBytes);
+  put16(&b[binaryOffset(SampleIntervalUs)], h.sampleIntervalUs);
+  put16(&b[binaryOffset(SamplesPerTrace)], h.samplesPerTrace);
+  put16(&b[binaryOffset(FormatCode)], 1);         // 32-bit floating point
+  put16(&b[binaryOffset(SortingCode)], 4);        // horizontally stacked
+  put16(&b[binaryOffset(MeasurementSystem)], 1);  // metres
   return b;
 }
 
 std::vector<std::uint8_t> segyTraceHeader(const SuiteSegyHeader& h, int traceNumber) {
-  std::vector<std::uint8_t> b(SegyTraceHeaderBytes);
-  put32(&b[0], traceNumber);
-  put32(&b[16], traceNumber);  // energy source point
-  put32(&b[20], traceNumber);  // CDP ensemble
-  put16(&b[70], 1);            // coordinate scalar
-  put32(&b[80], (traceNumber - 1) * h.traceInterval);
-  put16(&b[114], h.samplesPerTrace);
-  put16(&b[116], h.sampleIntervalUs);
-  putText(&b[160], h.traceText);
+  using namespace segy;
+  std::vector<std::uint8_t> b(TraceHeaderBytes);
+  put32(&b[traceOffset(TraceSequence)], traceNumber);
+  put32(&b[traceOffset(EnergySourcePoint)], traceNumber);
+  put32(&b[traceOffset(CdpEnsemble)], traceNumber);
+  put16(&b[traceOffset(CoordinateScalar)], 1);
+  put32(&b[traceOffset(ReceiverX)], (traceNumber - 1) * h.traceInterval);
+  put16(&b[traceOffset(TraceSamples)], h.samplesPerTrace);
+  put16(&b[traceOffset(TraceSampleIntervalUs)], h.sampleIntervalUs);
+  putText(&b[traceOffset(TraceText)], h.traceText);
   return b;
 }
 

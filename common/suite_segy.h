@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/segy_layout.h"
+
 namespace suite {
 
-constexpr int SegyTextHeaderBytes = 3200;
-constexpr int SegyFileHeaderBytes = 3600;  // text and binary header
-constexpr int SegyTraceHeaderBytes = 240;
+constexpr int SegyTextHeaderBytes = segy::TextHeaderBytes;
+constexpr int SegyFileHeaderBytes = segy::FileHeaderBytes;  // text and binary header
+constexpr int SegyTraceHeaderBytes = segy::TraceHeaderBytes;
 
 // One 80-byte text line: the text cut to 80 bytes, padded with blanks.
 std::string segyTextLine(std::string_view text);

@@ -11,11 +11,13 @@
 #include "common/file_stem.h"
 #include "common/format.h"
 #include "common/numbers.h"
+#include "common/segy_layout.h"
 #include "platform/run_time_error.h"
 
 namespace plotwin {
 
 using suite::Round;
+namespace layout = suite::segy;
 
 namespace {
 
@@ -117,8 +119,8 @@ SectionKind kindOf(const std::string& line1) {
 // Whole traces of n samples fill the data part of the file exactly.
 bool wholeTraces(long long fileSize, int n) {
   if (n <= 0) return false;
-  long long data = fileSize - 3600;
-  long long length = 240 + 4LL * n;
+  long long data = fileSize - layout::FileHeaderBytes;
+  long long length = layout::TraceHeaderBytes + 4LL * n;
   return data >= length && data % length == 0;
 }
 
@@ -255,16 +257,16 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   // The binary header decides the byte order: a standard file is big-endian
   // even when its text header does not start with an EBCDIC 'C'.
   bool bigEndian = first == 195;
-  if (!bigEndian && file.size() >= 3226) {
-    unsigned fmtLe = file.le16(3225);
-    unsigned fmtBe = file.be16raw(3225);
+  if (!bigEndian && file.size() >= layout::FormatCode + 1) {
+    unsigned fmtLe = file.le16(layout::FormatCode);
+    unsigned fmtBe = file.be16raw(layout::FormatCode);
     if (fmtLe != 1 && fmtLe != 5 && (fmtBe == 1 || fmtBe == 5)) bigEndian = true;
   }
   // Such a file's text is EBCDIC too when it holds more EBCDIC blanks than
   // ASCII ones (many begin with an EBCDIC blank instead of the 'C').
   bool ebcdicText = first == 195;
   if (!ebcdicText && bigEndian) {
-    std::vector<std::uint8_t> text = file.bytes(0, 3200);
+    std::vector<std::uint8_t> text = file.bytes(0, layout::TextHeaderBytes);
     ebcdicText = std::count(text.begin(), text.end(), 64) > std::count(text.begin(), text.end(), 32);
   }
   segy.coding = ebcdicText ? Coding::EbcdicIbm : Coding::AsciiPc;
@@ -275,12 +277,12 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   say(ebcdicText ? "Reading EBCDIC header" : "Reading ASCII header");
   if (events.showHeader) events.showHeader();
 
-  std::vector<std::uint8_t> text = file.bytes(0, 3200);
+  std::vector<std::uint8_t> text = file.bytes(0, layout::TextHeaderBytes);
   const auto& table = ebcdicTable();
-  for (int line = 0; line < 40; ++line) {
-    std::string s(80, ' ');
-    for (int c = 0; c < 80; ++c) {
-      std::uint8_t b = text[line * 80 + c];
+  for (int line = 0; line < layout::TextLines; ++line) {
+    std::string s(layout::TextLineBytes, ' ');
+    for (int c = 0; c < layout::TextLineBytes; ++c) {
+      std::uint8_t b = text[line * layout::TextLineBytes + c];
       s[c] = ebcdicText ? table[b] : static_cast<char>(b);
     }
     memo[5 + line] = s;
@@ -333,10 +335,12 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
 
   auto u16 = [&](long long byte) { return bigEndian ? file.be16(byte) : int(file.le16(byte)); };
   auto i32 = [&](long long byte) { return bigEndian ? file.be32(byte) : file.le32(byte); };
+  // A field of the first trace header, which needs no trace length.
+  auto firstTrace = [](int field) { return static_cast<long long>(layout::FileHeaderBytes + field); };
 
-  if (bigEndian || !options.keepSampleInterval) segy.sampleInterval = u16(3217) / 1000;
-  int binaryNs = u16(3221);
-  int format = u16(3225);
+  if (bigEndian || !options.keepSampleInterval) segy.sampleInterval = u16(layout::SampleIntervalUs) / 1000;
+  int binaryNs = u16(layout::SamplesPerTrace);
+  int format = u16(layout::FormatCode);
   if (format != 1 && format != 5) {
     // The message is the one students know; ending the program would lose
     // the picture already drawn, so only this file is refused.
@@ -351,23 +355,23 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     segy.sampleFormat = SampleFormat::IeeeLittleEndian;
 
   const long long size = file.size();
-  if (size < 3600 + 240) {
+  if (size < layout::FileHeaderBytes + layout::TraceHeaderBytes) {
     say("The file holds no traces: nothing can be displayed");
     return OpenStatus::Refused;
   }
 
-  segy.firstTraceNumber = i32(3621);
+  segy.firstTraceNumber = i32(firstTrace(layout::CdpEnsemble));
   if (!bigEndian && segy.firstTraceNumber < 1) segy.firstTraceNumber = 1;
 
   int ns = binaryNs;
-  int traceNs = u16(3715);
+  int traceNs = u16(firstTrace(layout::TraceSamples));
   if (traceNs != binaryNs) {
     say("Number of samples in trace header will be used");
     // Real files disagree with themselves; the count that cuts the file into
     // whole traces is the one the file was written with.
     ns = (wholeTraces(size, traceNs) || !wholeTraces(size, binaryNs)) ? traceNs : binaryNs;
   }
-  int traceInterval = u16(3717) / 1000;
+  int traceInterval = u16(firstTrace(layout::TraceSampleIntervalUs)) / 1000;
   // A zero in the trace header means "not recorded", not a zero interval.
   if (traceInterval != segy.sampleInterval && traceInterval != 0 &&
       !(!bigEndian && options.keepSampleInterval)) {
@@ -375,8 +379,8 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     segy.sampleInterval = traceInterval;
   }
   segy.sampleCount = ns;
-  segy.traceDataLength = 4 * ns;
-  segy.traceLength = segy.traceDataLength + 240;
+  segy.traceDataLength = layout::SampleBytes * ns;
+  segy.traceLength = segy.traceDataLength + layout::TraceHeaderBytes;
 
   if (ns < 1) {
     say("Number of samples is less than 5: check file and re-run");
@@ -399,24 +403,25 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     return OpenStatus::Refused;
   }
   if (!ebcdicText) say("bsize = " + std::to_string(size));
-  segy.traceCount = static_cast<int>((size - 3600) / segy.traceLength);
+  segy.traceCount = static_cast<int>((size - layout::FileHeaderBytes) / segy.traceLength);
 
   if (segy.traceCount < 10) {
     say("Only trace nos. will appear on the section, no distances (less than 10 traces).");
   } else if (segy.traceCount < 11) {
     say("Only trace nos. will appear on the section, no distances (less than 11 traces).");
   } else {
-    const long long eleventh = 10LL * segy.traceLength;
-    int scalar = bigEndian ? file.be16signed(3671) : file.le16signed(3671);
-    long long x1 = i32(3681), y1 = i32(3685);
-    long long x11 = i32(eleventh + 3681), y11 = i32(eleventh + 3685);
+    auto eleventh = [&](int field) { return layout::traceHeaderByte(11, segy.traceLength, field); };
+    const long long scalarByte = firstTrace(layout::CoordinateScalar);
+    int scalar = bigEndian ? file.be16signed(scalarByte) : file.le16signed(scalarByte);
+    long long x1 = i32(firstTrace(layout::ReceiverX)), y1 = i32(firstTrace(layout::ReceiverY));
+    long long x11 = i32(eleventh(layout::ReceiverX)), y11 = i32(eleventh(layout::ReceiverY));
     if (bigEndian && x1 == 0 && y1 == 0 && x11 == 0 && y11 == 0) {
       // Many stacked sections fill the CDP coordinates instead. (In the
       // suite's own files these bytes belong to the trace's text line.)
-      x1 = i32(3781);
-      y1 = i32(3785);
-      x11 = i32(eleventh + 3781);
-      y11 = i32(eleventh + 3785);
+      x1 = i32(firstTrace(layout::CdpX));
+      y1 = i32(firstTrace(layout::CdpY));
+      x11 = i32(eleventh(layout::CdpX));
+      y11 = i32(eleventh(layout::CdpY));
     }
     segy.traceInterval = 0;
     if (x1 != 0 || y1 != 0 || x11 != 0 || y11 != 0) {
@@ -430,7 +435,8 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
     }
   }
 
-  segy.delay = bigEndian ? file.be16(3709) : static_cast<int>(file.le16(3709));
+  const long long delayByte = firstTrace(layout::DelayRecordingTime);
+  segy.delay = bigEndian ? file.be16(delayByte) : static_cast<int>(file.le16(delayByte));
 
   if (ns < 5) say("Number of samples is less than 5: check file and re-run");
 
@@ -500,7 +506,7 @@ void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& 
   if (request.measureReference && segy.traceCount >= 1) {
     const int r = segy.traceCount > 15 ? 16 : segy.traceCount;
     buffer.resize(4 * static_cast<std::size_t>(ns));
-    file.read((r - 1) * length + 3840, buffer.data(), buffer.size());
+    file.read(layout::firstSampleByte(r, length) - 1, buffer.data(), buffer.size());
     float* s = store.slot(r);
     convert(segy, buffer.data(), s + 1, ns);
     double sum = 0, peak = 0;
@@ -521,10 +527,10 @@ void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& 
   if (count < 1 || start < 1) return;
   // One read for the whole range: the traces lie one after another.
   buffer.resize(static_cast<std::size_t>(count) * length);
-  file.read((start - 1) * length + 3600, buffer.data(), buffer.size());
+  file.read(layout::traceHeaderByte(start, length, 1) - 1, buffer.data(), buffer.size());
   for (int p = 1; p <= count; ++p) {
     float* s = store.slot(p);
-    convert(segy, buffer.data() + (p - 1) * length + 240, s + 1, ns);
+    convert(segy, buffer.data() + (p - 1) * length + layout::TraceHeaderBytes, s + 1, ns);
     applyAgc(s, ns, agc);
     if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
   }

@@ -5,7 +5,6 @@
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/suite_segy.h"
-#include "common/text_reader.h"
 #include "platform/run_time_error.h"
 #include "rayfan/earth_model.h"
 
@@ -67,10 +66,7 @@ void writeGather(const GatherOutput& files, const GatherParameters& p,
                  const GatherWavelet& wavelet, suite::UniformRandom& random,
                  const std::function<void(int)>& progress) {
   const int K = p.traceCount - 1;
-  suite::TextWriter gather(files.gatherPath);
-  gather.line(p.title);
-  gather.line(std::to_string(K) + "   " + std::to_string(p.interval) + "   " +
-              std::to_string(OutputIntervalMs) + "   0.0");
+  suite::GatherFileWriter gather(files.gatherPath, p.title, K, p.interval, OutputIntervalMs);
 
   auto spikes = spikeTraces(rows, K, recordLength);
   if (p.noiseOn) addNoise(spikes, averageRc, p.noise, random);
@@ -81,36 +77,12 @@ void writeGather(const GatherOutput& files, const GatherParameters& p,
   for (int k = 0; k <= K; ++k) {
     std::vector<float> out = outputTrace(spikes[k], recordLength, wavelet);
     if (k < p.muted) muteTrace(out, random);
-    gather.line(std::to_string(OutputSamples));
-    for (float x : out) gather.line(std::to_string(suite::Round(double(x) + 1.0)));
+    gather.addTrace(out, 1.0);
     segy.addTrace(out);
     if (progress) progress(k);
   }
   segy.close();
   gather.close();
-}
-
-GatherFileData readGatherFile(const std::string& path) {
-  suite::TextReader in = suite::TextReader::open(path);
-  GatherFileData g;
-  g.title = in.readLine(80);
-  g.lastTrace = in.readInt();
-  g.interval = in.readInt();
-  g.sampleInterval = in.readInt();
-  in.skipLine();
-  if (g.lastTrace < 0 || g.lastTrace >= MaxTraces) throw suite::rangeCheckError();
-  g.traces.resize(g.lastTrace + 1);
-  for (auto& trace : g.traces) {
-    int n = in.readInt();
-    in.skipLine();
-    if (n < 0 || n > 2500) throw suite::rangeCheckError();
-    trace.resize(n);
-    for (float& x : trace) {
-      x = static_cast<float>(in.readReal());
-      in.skipLine();
-    }
-  }
-  return g;
 }
 
 }  // namespace rayfan

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gather_file.h"
 #include "common/random.h"
 #include "rayfan/path_table.h"
 
@@ -63,15 +64,10 @@ void writeGather(const GatherOutput& files, const GatherParameters& p,
                  const GatherWavelet& wavelet, suite::UniformRandom& random,
                  const std::function<void(int)>& progress);
 
-// A gather file read back: title, K, d, interval and the traces' samples.
-struct GatherFileData {
-  std::string title;
-  int lastTrace = 0;
-  int interval = 0;
-  int sampleInterval = 0;
-  std::vector<std::vector<float>> traces;
-};
-
-GatherFileData readGatherFile(const std::string& path);
+// A gather file read back into RAYFAN's arrays (41 traces, 2500 samples).
+using GatherFileData = suite::GatherFile;
+inline GatherFileData readGatherFile(const std::string& path) {
+  return suite::readGatherFile(path, {MaxTraces, 2500});
+}
 
 }  // namespace rayfan
