@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/atomic_file.h"
 #include "platform/run_time_error.h"
 
 namespace suite {
@@ -132,19 +133,13 @@ std::string scientific(double x, int decimals) {
   return s;
 }
 
-TextWriter::TextWriter(const std::string& path) {
-  f_ = std::fopen(path.c_str(), "wb");
-  if (!f_) throw ioError(errno == ENOENT || errno == ENOTDIR ? 3 : 5);
-}
+TextWriter::TextWriter(const std::string& path) : f_(std::make_unique<AtomicFile>(path)) {}
 
-TextWriter::~TextWriter() {
-  if (f_) std::fclose(f_);
-}
+TextWriter::~TextWriter() = default;
 
 void TextWriter::write(const std::string& text) {
   if (!f_) throw ioError(103);  // file not open
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f_) != text.size())
-    throw ioError(101);
+  f_->write(text);
 }
 
 void TextWriter::line(const std::string& text) {
@@ -154,9 +149,8 @@ void TextWriter::line(const std::string& text) {
 
 void TextWriter::close() {
   if (!f_) return;
-  const int r = std::fclose(f_);
-  f_ = nullptr;
-  if (r != 0) throw ioError(101);
+  auto f = std::move(f_);
+  f->commit();
 }
 
 }  // namespace suite

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace suite {
@@ -40,10 +41,13 @@ std::string scientific(double x, int decimals);
 // 0.1f gives " 1.00000001490116E-0001".
 inline std::string scientific23(float x) { return scientific(static_cast<double>(x), 14); }
 
-// A text file written anew (an existing one is replaced), line by line with
-// CR LF. Creating it or writing to it throws the run time's ioError (3 for
-// a missing folder, 5 for access denied, 101 for a failed write). The file
-// is closed by close() or by the destructor.
+class AtomicFile;
+
+// A text file written anew, line by line with CR LF, through an AtomicFile:
+// close() puts it in place of an existing one; without a successful close()
+// (an error, an exception) the previous file is left as it was. Creating it
+// or writing to it throws the run time's ioError (3 for a missing folder, 5
+// for access denied, 101 for a failed write or a full disk).
 class TextWriter {
  public:
   explicit TextWriter(const std::string& path);
@@ -58,7 +62,7 @@ class TextWriter {
   void close();
 
  private:
-  std::FILE* f_ = nullptr;
+  std::unique_ptr<AtomicFile> f_;
 };
 
 }  // namespace suite

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/atomic_file.h"
 #include "common/format.h"
+#include "common/input_file.h"
 #include "common/segy_layout.h"
 #include "platform/run_time_error.h"
 
@@ -31,23 +33,6 @@ void putFloat(std::uint8_t* p, float v) {
 void putText(std::uint8_t* p, std::string_view text) {
   const std::string line = segyTextLine(text);
   std::memcpy(p, line.data(), 80);
-}
-
-std::FILE* create(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw ioError(errno == ENOENT || errno == ENOTDIR ? 3 : 5);
-  return f;
-}
-
-void writeBytes(std::FILE* f, const std::uint8_t* p, std::size_t n) {
-  if (std::fwrite(p, 1, n, f) != n) throw ioError(101);
-}
-
-void closeFile(std::FILE*& f) {
-  if (!f) return;
-  const int r = std::fclose(f);
-  f = nullptr;
-  if (r != 0) throw ioError(101);
 }
 
 // Samples as IEEE little-endian, exactly ns of them (zeros after the span).
@@ -166,18 +151,16 @@ const SuiteSegyHeader& fitting(const SuiteSegyHeader& h) {
 }  // namespace
 
 SuiteSegyWriter::SuiteSegyWriter(const std::string& path, const SuiteSegyHeader& header)
-    : header_(fitting(header)), f_(create(path)) {
+    : header_(fitting(header)), f_(std::make_unique<AtomicFile>(path)) {
   const auto text = segyTextHeader(header_);
   const auto binary = segyBinaryHeader(header_);
-  writeBytes(f_, text.data(), text.size());
-  writeBytes(f_, binary.data(), binary.size());
+  f_->write(text.data(), text.size());
+  f_->write(binary.data(), binary.size());
   buffer_.resize(SegyTraceHeaderBytes +
                  4 * static_cast<std::size_t>(std::max(0, header_.samplesPerTrace)));
 }
 
-SuiteSegyWriter::~SuiteSegyWriter() {
-  if (f_) std::fclose(f_);
-}
+SuiteSegyWriter::~SuiteSegyWriter() = default;
 
 void SuiteSegyWriter::addTrace(std::span<const float> samples) {
   if (!f_) throw ioError(103);
@@ -185,10 +168,12 @@ void SuiteSegyWriter::addTrace(std::span<const float> samples) {
   const auto th = segyTraceHeader(header_, traces_);
   std::memcpy(buffer_.data(), th.data(), th.size());
   putSamples(buffer_, SegyTraceHeaderBytes, samples, header_.samplesPerTrace, header_.sampleBias);
-  writeBytes(f_, buffer_.data(), buffer_.size());
+  f_->write(buffer_.data(), buffer_.size());
 }
 
-void SuiteSegyWriter::close() { closeFile(f_); }
+void SuiteSegyWriter::close() {
+  if (auto f = std::move(f_)) f->commit();
+}
 
 void writeSuiteSegy(const std::string& path, const SuiteSegyHeader& header,
                     const std::vector<std::vector<float>>& traces) {
@@ -200,14 +185,13 @@ void writeSuiteSegy(const std::string& path, const SuiteSegyHeader& header,
 SegyCopyWriter::SegyCopyWriter(const std::string& sourcePath, const std::string& path,
                                int samplesPerTrace)
     : ns_(std::max(0, samplesPerTrace)) {
-  src_ = std::fopen(sourcePath.c_str(), "rb");
-  if (!src_) throw ioError(errno == EACCES || errno == EISDIR ? 5 : 2);
+  src_ = openRegularFile(sourcePath);
   std::vector<std::uint8_t> head(SegyFileHeaderBytes);
   try {
     if (std::fread(head.data(), 1, head.size(), src_) != head.size())
       throw ioError(100);  // read beyond end of file
-    f_ = create(path);
-    writeBytes(f_, head.data(), head.size());
+    f_ = std::make_unique<AtomicFile>(path);
+    f_->write(head.data(), head.size());
   } catch (...) {
     std::fclose(src_);
     src_ = nullptr;
@@ -218,7 +202,6 @@ SegyCopyWriter::SegyCopyWriter(const std::string& sourcePath, const std::string&
 
 SegyCopyWriter::~SegyCopyWriter() {
   if (src_) std::fclose(src_);
-  if (f_) std::fclose(f_);
 }
 
 void SegyCopyWriter::addTrace(std::span<const float> samples) {
@@ -231,13 +214,13 @@ void SegyCopyWriter::addTrace(std::span<const float> samples) {
     throw ioError(100);
   ++traces_;
   putSamples(buffer_, SegyTraceHeaderBytes, samples, ns_, 0.0);
-  writeBytes(f_, buffer_.data(), buffer_.size());
+  f_->write(buffer_.data(), buffer_.size());
 }
 
 void SegyCopyWriter::close() {
   if (src_) std::fclose(src_);
   src_ = nullptr;
-  closeFile(f_);
+  if (auto f = std::move(f_)) f->commit();
 }
 
 }  // namespace suite

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "common/segy_layout.h"
 
 namespace suite {
+
+class AtomicFile;
 
 constexpr int SegyTextHeaderBytes = segy::TextHeaderBytes;
 constexpr int SegyFileHeaderBytes = segy::FileHeaderBytes;  // text and binary header
@@ -55,8 +58,10 @@ std::vector<std::uint8_t> segyTextHeader(const SuiteSegyHeader& h);    // 3200 b
 std::vector<std::uint8_t> segyBinaryHeader(const SuiteSegyHeader& h);  // 400 bytes
 std::vector<std::uint8_t> segyTraceHeader(const SuiteSegyHeader& h, int traceNumber);  // 240
 
-// Writes a file trace by trace, so a long synthesis can write as it goes.
-// Creating or writing the file throws the run time's ioError; an interval or
+// Writes a file trace by trace, so a long synthesis can write as it goes,
+// through an AtomicFile: close() puts it in place, and a writer destroyed
+// without close() leaves the previous file as it was. Creating or writing
+// the file throws the run time's ioError; an interval or
 // sample count beyond the 16-bit fields (over 32767) throws "Range check
 // error" before the file is created.
 class SuiteSegyWriter {
@@ -74,7 +79,7 @@ class SuiteSegyWriter {
 
  private:
   SuiteSegyHeader header_;
-  std::FILE* f_ = nullptr;
+  std::unique_ptr<AtomicFile> f_;
   int traces_ = 0;
   std::vector<std::uint8_t> buffer_;
 };
@@ -100,7 +105,7 @@ class SegyCopyWriter {
 
  private:
   std::FILE* src_ = nullptr;
-  std::FILE* f_ = nullptr;
+  std::unique_ptr<AtomicFile> f_;
   int ns_ = 0;
   int traces_ = 0;
   std::vector<std::uint8_t> buffer_;

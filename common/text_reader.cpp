@@ -3,11 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "common/input_file.h"
 #include "platform/run_time_error.h"
 
 namespace suite {
@@ -48,15 +46,7 @@ bool isRealField(const std::string& s) {
 }
 }  // namespace
 
-TextReader TextReader::open(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw ioError(5);  // as access denied
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ioError(errno == EACCES || errno == EISDIR ? 5 : 2);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ioError(100);
-  return TextReader(std::move(text));
-}
+TextReader TextReader::open(const std::string& path) { return TextReader(readTextFile(path)); }
 
 TextReader TextReader::fromString(std::string text) { return TextReader(std::move(text)); }
 
@@ -80,10 +70,22 @@ int TextReader::readInt() {
 double TextReader::readReal() {
   const std::string field = nextField();
   if (!isRealField(field)) throw invalidNumericInput();
-  errno = 0;
   const double v = std::strtod(field.c_str(), nullptr);
-  if (errno == ERANGE && (v == HUGE_VAL || v == -HUGE_VAL)) throw invalidNumericInput();
+  // Every real of the suite's files is held in 32 bits somewhere; a larger
+  // one would turn into an infinity and every result after it into nonsense.
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    throw RunTimeError("Invalid numeric input: '" + field + "' on line " +
+                       std::to_string(lineOf(pos_ - field.size())) +
+                       " is beyond the range of 32-bit floating point numbers");
   return v;
+}
+
+std::size_t TextReader::lineOf(std::size_t at) const {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < at && i < text_.size(); ++i)
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n')))
+      ++line;
+  return line;
 }
 
 void TextReader::skipLine() {

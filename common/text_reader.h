@@ -13,7 +13,8 @@ namespace suite {
 class TextReader {
  public:
   // Reads the whole file; a file that cannot be opened throws the run time's
-  // ioError (2 when it does not exist, 5 when it may not be read).
+  // ioError (2 when it does not exist, 5 when it may not be read); a folder,
+  // device, pipe or a file beyond MaxTextFileBytes is refused (input_file.h).
   static TextReader open(const std::string& path);
   // Reads from text held in memory (tests, embedded data).
   static TextReader fromString(std::string text);
@@ -24,7 +25,9 @@ class TextReader {
   // RunTimeError "Invalid numeric input".
   int readInt();
   // The next real: sign, digits, optional point and fraction, optional
-  // exponent; an integer is accepted. Errors as readInt.
+  // exponent; an integer is accepted. Errors as readInt; a value beyond the
+  // 32-bit float range throws "Invalid numeric input: '1e39' on line 5 is
+  // beyond the range of 32-bit floating point numbers".
   double readReal();
   // Skips the rest of the current line, line end included.
   void skipLine();
@@ -40,6 +43,7 @@ class TextReader {
  private:
   explicit TextReader(std::string text) : text_(std::move(text)) {}
   std::string nextField();  // skips white space, returns the next field
+  std::size_t lineOf(std::size_t at) const;  // 1-based line of byte `at`
   std::string text_;
   std::size_t pos_ = 0;
 };

@@ -54,6 +54,15 @@ ModelLoad readEarthModel(suite::TextReader& in) {
       return refuse(layer + " has a thickness of zero or less: please check the depths in data file");
   }
   deriveModel(m);
+  for (int i = 1; i < n; ++i)
+    if (!std::isfinite(m.rc[i]))  // impedances beyond the 32-bit range
+      return refuse("Layers " + std::to_string(i) + " and " + std::to_string(i + 1) +
+                    " have impedances too large to compare: please check data file");
+  for (int i = 1; i < n; ++i)
+    if (m.twtMs[i] > MaxTimeMs)
+      return refuse("Interface " + std::to_string(i) + " lies deeper than " +
+                    std::to_string(MaxTimeMs) +
+                    " ms two-way time: please check the depths in data file");
   return ModelLoad{std::move(m), {}};
 }
 
@@ -97,8 +106,12 @@ void deriveModel(EarthModel& m) {
   }
 
   for (int i = 1; i <= r; ++i) {
-    m.twtMs[i] = static_cast<int>(suite::Round(milliseconds(m.twt[i])));
-    m.roundedVelocity[i] = static_cast<float>(suite::Round(m.velocity[i]));
+    // A time beyond the RC file's field is marked one past it (readEarthModel
+    // refuses it) instead of being rounded beyond the range of an int.
+    const float ms = milliseconds(m.twt[i]);
+    m.twtMs[i] = ms < MaxTimeMs + 0.5f ? static_cast<int>(suite::Round(ms)) : MaxTimeMs + 1;
+    // nearbyint is Round without its 64-bit result, so no velocity overflows it.
+    m.roundedVelocity[i] = static_cast<float>(std::nearbyint(m.velocity[i]));
   }
 
   m.recordLength = std::min(m.twtMs[r] + 2000, MaxRecordMs);

@@ -15,6 +15,9 @@ namespace rayfan {
 
 constexpr int MaxLayers = 100;
 constexpr int MaxRecordMs = 2400;  // every gather spans 0..2400 ms at most
+// The RC files hold an interface's two-way time in 6 characters with a blank
+// before it; a model whose times pass this is refused.
+constexpr int MaxTimeMs = 99999;
 
 // Arrays are 1-based like the layers they describe (index 0 unused, except
 // twt and twtMs whose entry 0 is the surface). Reals are 32-bit.

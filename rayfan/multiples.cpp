@@ -21,6 +21,11 @@ RcSeriesFile readRcSeriesFile(const std::string& path) {
   for (int i = 1; i <= f.reflectorCount; ++i) {
     f.velocity[i] = static_cast<float>(in.readReal());
     f.twtMs[i] = in.readInt();
+    // The paths add whole layer transits and read the series at their
+    // times: a time going back or beyond the field would read outside it.
+    if (f.twtMs[i] < f.twtMs[i - 1] || f.twtMs[i] > MaxTimeMs)
+      throw suite::RunTimeError(path + ": the reflection times on line 2 do not increase " +
+                                "from 0 to at most " + std::to_string(MaxTimeMs) + " ms");
   }
   in.skipLine();
   f.sampleCount = in.readInt();

@@ -190,19 +190,23 @@ void RayfanApp::FormPaint() {
   if (gatherOnScreen) drawShownGather(suite::colors::Black);
 }
 
-bool RayfanApp::loadModel(const std::string& path) {
+bool RayfanApp::loadModel(const std::string& path, bool multiples) {
   eraseGather();
-  // The new model replaces the old one only when it is accepted, so a
-  // refused file leaves the previous model usable.
+  // The new model replaces the old one only when it is accepted and its RC
+  // files are written, so a refused file or a failed write leaves the
+  // previous model usable with its own files.
   ModelLoad load = readEarthModelFile(path);
   if (!load.model) {
     shell_.message(load.refusal);
     return false;
   }
+  const std::string stem = dataFolder + suite::FileStem(path);
+  writeRcFile(stem + ".sig", *load.model);
+  if (multiples) computeMultipleRcSeries(stem + ".sig", stem + "M.sig");
   model = std::move(*load.model);
   modelPath = path;
   modelName = suite::FileStem(path);
-  writeRcFile(dataFolder + modelName + ".sig", *model);
+  if (multiples) multipleRcPath = stem + "M.sig";
   primariesListing.Memo1.lines = modelReport(*model, modelPath, inForce.title);
   shell_.show(primariesListing.window);
   return true;
@@ -224,8 +228,7 @@ void RayfanApp::EarthModel1Click() {
   }
   std::optional<std::string> path = askOpen("Open Earth Model", "mod");
   if (!path) return;
-  if (!loadModel(*path)) return;
-  computeMultipleRcSeries(dataFolder + modelName + ".sig", dataFolder + modelName + "M.sig");
+  loadModel(*path, true);
 }
 
 void RayfanApp::Wavelet1Click() {
@@ -361,7 +364,7 @@ void RayfanApp::Display1Click() {
       shell_.message(*why);
       return;
     }
-    RcSeriesFile series = readRcSeriesFile(dataFolder + modelName + "M.sig");
+    RcSeriesFile series = readRcSeriesFile(multipleRcPath);
     MultipleBuild build = buildMultipleEvents(series, inForce.bounces);
     shell_.message("Total multiples = " + std::to_string(build.total));
     events = std::move(build.selected);

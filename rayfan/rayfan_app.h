@@ -76,8 +76,10 @@ class RayfanApp : public suite::App {
   void DataPathShow();
   void DataPathOKClick();
 
-  // Loads the model at `path` (report, RC file); false when it was refused.
-  bool loadModel(const std::string& path);
+  // Loads the model at `path` (report, RC file, and with `multiples` the
+  // multiples' RC file); false when it was refused. The model is taken only
+  // once its files are written.
+  bool loadModel(const std::string& path, bool multiples = false);
 
   MainWindow main;
   ParametersWindow parameters;
@@ -91,6 +93,7 @@ class RayfanApp : public suite::App {
   bool dataPathSet = false;
   std::optional<EarthModel> model;
   std::string modelPath, modelName;
+  std::string multipleRcPath;  // the "M.sig" written for the model in use
   std::optional<GatherWavelet> wavelet;
   std::string waveletPath, waveletName;
   bool parametersOpened = false;

@@ -182,14 +182,14 @@ TEST(TextReader, ReadLineCutsAndSkipsTheRest) {
 }
 
 TEST(TextReader, FilesThatCannotBeOpenedAreIoErrors) {
-  struct Case { std::string path; const char* error; };
+  struct Case { std::string path; std::string error; };
   for (const Case& c : {Case{(tempDir() / "missing.sig").string(), "I/O error 2"},
-                        Case{tempDir().string(), "I/O error 5"}}) {
+                        Case{tempDir().string(), tempDir().string() + " is a folder, not a file"}}) {
     try {
       TextReader::open(c.path);
       ADD_FAILURE() << c.path;
     } catch (const RunTimeError& e) {
-      EXPECT_STREQ(e.what(), c.error);
+      EXPECT_EQ(e.what(), c.error);
     }
   }
   const auto path = tempDir() / "two.txt";

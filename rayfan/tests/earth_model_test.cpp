@@ -115,6 +115,30 @@ TEST(EarthModel, RefusalsNameTheProblem) {
   }
 }
 
+TEST(EarthModel, TimesAndImpedancesBeyondTheirFieldsAreRefused) {
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {"a\n3\n0 1800 2\n100 2000 2.1\n4294966250 2200 2.2\n",
+       "Interface 2 lies deeper than 99999 ms two-way time: please check the depths in data file"},
+      {"a\n3\n0 1800 2\n100 2000 2.1\n1e30 2200 2.2\n",
+       "Interface 2 lies deeper than 99999 ms two-way time: please check the depths in data file"},
+      {"a\n3\n0 2000 2\n100000 2000 2.5\n100001 2200 2.2\n",
+       "Interface 1 lies deeper than 99999 ms two-way time: please check the depths in data file"},
+      {"a\n3\n0 1800 2\n100 3e38 3e38\n200 2200 2.2\n",
+       "Layers 1 and 2 have impedances too large to compare: please check data file"},
+  };
+  for (const Case& c : cases) {
+    ModelLoad load = parse(c.text);
+    EXPECT_FALSE(load.model) << c.text;
+    EXPECT_EQ(load.refusal, c.message) << c.text;
+  }
+  // The deepest time the RC file holds.
+  ModelLoad deep = parse("a\n3\n0 2000 2\n99998 2000 2.5\n99999 2000 2.2\n");
+  ASSERT_TRUE(deep.model) << deep.refusal;
+  EXPECT_EQ(deep.model->twtMs, (std::vector<int>{0, 99998, 99999}));
+}
+
 TEST(EarthModel, UnreadableNumberIsARunTimeError) {
   EXPECT_THROW(parse("a\n3\n0 1800 2\n270 fast 2.5\n795 2600 2.2\n"), suite::RunTimeError);
   EXPECT_THROW(readEarthModelFile("/nonexistent/folder/x.mod"), suite::RunTimeError);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_reader.h"
+#include "platform/run_time_error.h"
 #include "rayfan/earth_model.h"
 #include "rayfan/tests/test_files.h"
 
@@ -96,6 +97,28 @@ TEST(Multiples, VelocitiesPassTheFilesWithTwoDigits) {
   EXPECT_FLOAT_EQ(w.multiples.velocity[1], 2500);
   MultipleBuild b = buildMultipleEvents(w.multiples, 1);
   EXPECT_FLOAT_EQ(b.paths[0].vrms, 2500);
+}
+
+TEST(Multiples, RcFilesReadBackAtTheDeepestTimesAndRefuseDisorder) {
+  test::TempFolder dir;
+  Written w(dir, "a\n3\n0 2000 2\n99998 2000 2.5\n99999 2000 2.2\n");
+  EXPECT_EQ(w.rc.twtMs, (std::vector<int>{0, 99998, 99999}));
+  EXPECT_EQ(w.multiples.twtMs, (std::vector<int>{0, 99998, 99999}));
+
+  // Hand-made series whose times go back or pass the field.
+  for (const char* line2 : {"1  2 1.8E+0003   300 2.6E+0003   200",
+                            "1  2 1.8E+0003  -300 2.6E+0003   650",
+                            "1  2 1.8E+0003   300 2.6E+0003 100000"}) {
+    const std::string path =
+        dir.write("bad.sig", std::string("RC\r\n") + line2 + "\r\n     2 0\r\n1\r\n0\r\n0\r\n");
+    try {
+      readRcSeriesFile(path);
+      ADD_FAILURE() << line2;
+    } catch (const suite::RunTimeError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                path + ": the reflection times on line 2 do not increase from 0 to at most 99999 ms");
+    }
+  }
 }
 
 TEST(Multiples, MultipleFileLayout) {

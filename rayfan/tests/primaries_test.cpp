@@ -107,8 +107,9 @@ TEST(Primaries, FanThatCannotReachTheFarTracesStops) {
 TEST(Primaries, FanStopsAfterFourRestarts) {
   // Layer 2 is 5000 times faster than layer 1 and only 0.1 m thick: the
   // critical angle is 0.0002 rad, so every pass down to a step of 0.000001
-  // rad turns critical within 500 rays and short of 2400 m.
-  EarthModel m = parse("extreme\n3\n0 1 2\n1000 5000 2.5\n1000.1 6000 2.6\n");
+  // rad turns critical within 500 rays and short of 2400 m. (40 m/s keeps
+  // the first interface at 50 s, within the times an RC file holds.)
+  EarthModel m = parse("extreme\n3\n0 40 2\n1000 200000 2.5\n1000.1 240000 2.6\n");
   Said said;
   RayFan fan = traceFan(m, 2, 2400.0, said.say());
   ASSERT_GE(said.messages.size(), 1u + MaxRestarts + 1u);

@@ -1,10 +1,12 @@
 #include "rayfan/rayfan_app.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/atomic_file.h"
 #include "platform/fake_shell.h"
 #include "rayfan/tests/test_files.h"
 
@@ -434,6 +436,28 @@ TEST_F(RayfanAppTest, RepaintRedrawsTheSameGather) {
   canvas.clear();
   app.main.Image2.onPaint();
   EXPECT_TRUE(canvas.ops.empty());
+}
+
+TEST_F(RayfanAppTest, AModelWhoseRcFilesCannotBeWrittenIsNotTaken) {
+  ready();
+  // The disk fills while the new model's multiples file is written.
+  suite::setAtomicWriteHook([](suite::AtomicStep step, const std::string& target) {
+    return step == suite::AtomicStep::Write && target.ends_with("otherM.sig") ? ENOSPC : 0;
+  });
+  openModel(dir.write("other.mod", "o\n3\n0 2000 2\n500 2500 2.2\n900 3000 2.4\n"));
+  suite::setAtomicWriteHook(nullptr);
+  EXPECT_THAT(shell.errors, ElementsAre("I/O error 101"));
+  EXPECT_EQ(app.modelPath, modelPath);
+  EXPECT_FALSE(dir.exists("otherM.sig"));
+
+  // Display goes on with the model in use and its own files.
+  app.parameters.RadioGroup1.itemIndex = 1;
+  app.parameters.Edit1.text = "50";
+  check();
+  choose({"Display"});
+  EXPECT_EQ(app.main.window.caption, "RAYFAN  [" + modelPath + "]  [" + waveletPath + "]");
+  EXPECT_EQ(app.multiplesListing.Memo1.lines[7], " 300    0.351   1800 P  1t1");
+  EXPECT_TRUE(dir.exists("5layerM.cmp"));
 }
 
 }  // namespace
