@@ -48,4 +48,39 @@ bool confirmDataPath(Shell& shell, Window& window, EditBox& box, int limit,
   return true;
 }
 
+DataPathWindow::DataPathWindow(const DataPathDesign& design)
+    : window(design.className, design.caption, design.width, design.height), design_(design) {
+  window.fixedSize = true;
+  window.stayOnTop = design.stayOnTop;
+  Edit1.name = "Edit1";
+  Edit1.bounds = design.edit;
+  OKButton.name = design.buttonName;
+  OKButton.caption = "OK";
+  OKButton.bounds = design.button;
+  if (design.label.empty()) {
+    window.controls = {&Edit1, &OKButton};
+  } else {
+    Label1.name = "Label1";
+    Label1.caption = design.label;
+    Label1.bounds = design.labelBounds;
+    window.controls = {&Label1, &Edit1, &OKButton};
+  }
+}
+
+void DataPathWindow::open(Shell& shell, const std::string& dataFolder) {
+  if (!window.visible) {
+    window.width = design_.width;
+    window.height = design_.height;
+    Edit1.text = dataPathProposal(dataFolder);
+  }
+  shell.show(window);
+  windowOpened_ = true;
+}
+
+bool DataPathWindow::ok(Shell& shell, std::string& dataFolder) {
+  if (!confirmDataPath(shell, window, Edit1, design_.limit, dataFolder)) return false;
+  folderConfirmed_ = true;
+  return true;
+}
+
 }  // namespace suite

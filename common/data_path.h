@@ -1,7 +1,8 @@
-// The Data Path windows of all programs take a folder the same way: the
-// text as typed, a '/' appended when it ends in neither '/' nor '\'. Where
-// a program limits the text (80 characters), a text that does not fit with
-// its separator is refused instead of being cut, so the folder is never wrong.
+// The Data Path window of every program, and the rule by which it takes a
+// folder: the text as typed, a '/' appended when it ends in neither '/' nor
+// '\'. Where a program limits the text (80 characters), a text that does not
+// fit with its separator is refused instead of being cut, so the folder is
+// never wrong.
 #pragma once
 
 #include <optional>
@@ -35,5 +36,58 @@ std::string dataPathProposal(const std::string& dataFolder);
 // nothing changes. True when a folder was stored.
 bool confirmDataPath(Shell& shell, Window& window, EditBox& box, int limit,
                      std::string& dataFolder);
+
+// When a program counts the data path as set for its file commands: some as
+// soon as the window has been opened (the proposed folder stands), others
+// only once a folder has been confirmed with OK.
+enum class DataPathRule { WindowOpened, FolderConfirmed };
+
+// What tells one program's Data Path window from another's.
+struct DataPathDesign {
+  std::string className;  // "TForm2"; scripts may address the window by it
+  std::string caption;    // "Set Data Path"
+  int width = 0, height = 0;
+  Bounds edit, button;
+  std::string buttonName = "OKButton";  // the OK button's name for scripts
+  std::string label;                    // a caption above the box, "" for none
+  Bounds labelBounds;
+  int limit = 80;  // characters of the folder with its '/'; 0 for no limit
+  DataPathRule rule = DataPathRule::FolderConfirmed;
+  bool stayOnTop = false;
+};
+
+// The window: one edit box and OK (and a label where the program has one).
+// The program keeps its DataFolder; open() and ok() are the menu item's and
+// the button's handlers, to which the program adds its own consequences.
+class DataPathWindow {
+ public:
+  explicit DataPathWindow(const DataPathDesign& design);
+  DataPathWindow(const DataPathWindow&) = delete;
+  DataPathWindow& operator=(const DataPathWindow&) = delete;
+
+  // The menu item: a hidden window comes back at its designed size with the
+  // folder proposed (dataPathProposal); an open one is only raised, so that
+  // what the user is typing stays.
+  void open(Shell& shell, const std::string& dataFolder);
+  // OK: confirmDataPath with the program's limit.
+  bool ok(Shell& shell, std::string& dataFolder);
+
+  // The two states a program may ask about, and the one its rule means.
+  bool windowOpened() const { return windowOpened_; }
+  bool folderConfirmed() const { return folderConfirmed_; }
+  bool isSet() const {
+    return design_.rule == DataPathRule::WindowOpened ? windowOpened_ : folderConfirmed_;
+  }
+
+  Window window;
+  Label Label1;
+  EditBox Edit1;
+  Button OKButton;
+
+ private:
+  DataPathDesign design_;
+  bool windowOpened_ = false;
+  bool folderConfirmed_ = false;
+};
 
 }  // namespace suite
