@@ -1,7 +1,11 @@
 #include "logtie/logtie_app.h"
 
-#include "common/title_page.h"
+#include <algorithm>
+#include <cmath>
+
+#include "common/convert.h"
 #include "common/data_path.h"
+#include "common/title_page.h"
 #include "logtie/title_picture.h"
 
 namespace logtie {
@@ -13,7 +17,9 @@ suite::HelpTexts helpTexts() { return {embeddedText("manual.txt"), ""}; }
 namespace {
 
 constexpr int kDataPathLimit = 80;
-const char* const kNotYet = "Not available yet";
+// Clicks far below the log add nothing to see; the bound keeps the times
+// of the display in range however often the user clicks.
+constexpr int kMostScroll = 1000000;
 
 }  // namespace
 
@@ -51,6 +57,40 @@ ConfigureForm::ConfigureForm() {
   window.controls = {&Label1, &Edit1, &OKButton};
 }
 
+ParametersForm::ParametersForm() {
+  window.fixedSize = true;
+  auto edit = [](suite::EditBox& e, const char* name, const char* label, const char* text, int y) {
+    e.name = name;
+    e.label = label;
+    e.text = text;  // the defaults, once, at program start
+    e.bounds = {150, y, 80, 23};
+  };
+  edit(Edit1, "Edit1", "Time Scale (cm/s) (Printer)", "10", 16);
+  edit(Edit2, "Edit2", "Trace Amplitude", "3", 52);
+  edit(Edit3, "Edit3", "Trace Interval", "20", 88);
+  edit(Edit4, "Edit4", "No. of Traces", "3", 124);
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "Seismogram Colour";
+  RadioGroup1.items = {"Black", "Red"};
+  RadioGroup1.itemIndex = 0;
+  RadioGroup1.bounds = {16, 164, 214, 90};
+  OKButton.name = "OKButton";
+  OKButton.caption = "OK";
+  OKButton.bounds = {88, 276, 75, 28};
+  window.controls = {&Edit1, &Edit2, &Edit3, &Edit4, &RadioGroup1, &OKButton};
+}
+
+FilesSavedForm::FilesSavedForm() {
+  ListBox1.name = "ListBox1";
+  ListBox1.font = suite::Font{"Courier New", 13};
+  ListBox1.items.assign(8, "");
+  ListBox1.bounds = {8, 8, 547, 116};
+  CloseButton.name = "CloseButton";
+  CloseButton.caption = "Close";
+  CloseButton.bounds = {244, 134, 75, 25};
+  window.controls = {&ListBox1, &CloseButton};
+}
+
 LogtieApp::LogtieApp(suite::Shell& shell, Build build)
     : help(shell, suite::ProgramId::Logtie, helpTexts()), shell_(shell) {
   if (build == Build::DesignSize) {
@@ -60,6 +100,8 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
   main.layOut(main.window.width, main.window.height);
   main.Image1.onPaint = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
+  main.Screen.onPaint = [this] { FormPaint(); };
+  main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
 
   main.window.menu = {
       suite::menuItem("Configure", [this] { Configure1Click(); }),
@@ -80,10 +122,14 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
   for (suite::MenuItem& m : main.window.menu) m.enabled = m.caption == "Help";
 
   configure.OKButton.onClick = [this] { ConfigureOKClick(); };
+  parameters.OKButton.onClick = [this] { ParametersOKClick(); };
+  filesSaved.CloseButton.onClick = [this] { FilesSavedCloseClick(); };
+  deriveDrawingValues(settings, 0);
 }
 
 std::vector<suite::Window*> LogtieApp::windows() {
-  return {&main.window, &configure.window, &help.about(), &help.manual()};
+  return {&main.window,  &parameters.window,    &configure.window,
+          &help.about(), &help.manual(),        &filesSaved.window};
 }
 
 void LogtieApp::drawTitle() {
@@ -108,30 +154,169 @@ void LogtieApp::ConfigureOKClick() {
   dataPathConfirmed = true;
 }
 
+std::optional<std::string> LogtieApp::askOpen(const std::string& ext) {
+  suite::FileDialog d;
+  d.initialDir = dataFolder;
+  d.defaultExt = ext;
+  d.filter = "*." + ext + "|*." + ext + "|All files|*.*";
+  return shell_.openDialog(d);
+}
+
 void LogtieApp::SonicDensity1Click() {
   if (!dataPathConfirmed) {
     shell_.message("Please set Data Path via Configure on the menu");
     return;
   }
-  shell_.message(kNotYet);
+  erasePlot();
+  seismogramComputed = false;
+  const std::optional<std::string> path = askOpen("sdt");
+  if (!path) return;  // the log loaded before stays
+  // Read into a new log: a refused or unreadable file leaves the previous
+  // one loaded and usable.
+  LogLoad load = readLog(*path, [this](const std::string& m) { shell_.message(m); });
+  if (!load.log) {
+    shell_.message(load.refusal);
+    return;
+  }
+  log = std::move(*load.log);
+  logLoaded = true;
+  main.window.caption += "[" + *path + "]";
+  // A wavelet of the previous log's interval does not fit this one.
+  if (waveletLoaded && wavelet.intervalMs != log.twtInterval()) {
+    waveletLoaded = false;
+    shell_.message("Wavelet's sample interval differs from RC series: please load another wavelet");
+  }
+  keepTimeStepVisible();
+  deriveDrawingValues(settings, log.owtInterval);
 }
 
 void LogtieApp::Wavelet1Click() {
+  erasePlot();
+  seismogramComputed = false;
   if (!logLoaded) {
     shell_.message("Please open a Sonic+Density file first");
     return;
   }
-  shell_.message(kNotYet);
+  const std::optional<std::string> path = askOpen("sig");
+  if (!path) return;  // the wavelet loaded before stays
+  suite::WaveletResult r =
+      suite::readWavelet(*path, suite::logtieWaveletRules(log.twtInterval()),
+                         [this](const std::string& m) { shell_.message(m); });
+  if (!r.wavelet) {
+    shell_.message(r.refusal);
+    return;
+  }
+  wavelet = std::move(*r.wavelet);
+  waveletLoaded = true;
+  main.window.caption += "[" + path->substr(0, 80) + "]";
 }
 
-void LogtieApp::Parameters1Click() { shell_.message(kNotYet); }
+void LogtieApp::Parameters1Click() {
+  erasePlot();
+  shell_.show(parameters.window);
+}
+
+void LogtieApp::keepTimeStepVisible() {
+  const int owt = logLoaded ? log.owtInterval : 0;
+  if (timeStepFor(settings.timeScale, owt) >= 1) return;
+  settings.timeScale = smallestTimeScale(owt);
+  parameters.Edit1.text = std::to_string(settings.timeScale);
+  shell_.message("Time scale raised to min. = " + std::to_string(settings.timeScale) + " cm/s");
+}
+
+void LogtieApp::ParametersOKClick() {
+  // Every box is converted before anything is applied, so a value that is
+  // not a number leaves the settings in force as they were.
+  int timeScale = suite::StrToInt(parameters.Edit1.text);
+  double amplitude = suite::StrToFloat(parameters.Edit2.text);
+  double interval = suite::StrToFloat(parameters.Edit3.text);
+  int traces = suite::StrToInt(parameters.Edit4.text);
+  // New settings would not erase the old drawing: take it off first.
+  erasePlot();
+
+  if (timeScale > 40) {
+    shell_.message("Time scale restricted to max. = 40 cm/s");
+    timeScale = 40;
+    parameters.Edit1.text = "40";
+  }
+  if (std::nearbyint(amplitude) > 6) {
+    shell_.message("Amplitude restricted to max. = 6");
+    amplitude = 6;
+    parameters.Edit2.text = "6";
+  }
+  if (std::nearbyint(interval) > 40) {
+    shell_.message("Trace interval restricted to max. = 40");
+    interval = 40;
+    parameters.Edit3.text = "40";
+  }
+  if (traces > 6) {
+    shell_.message("No. of Traces restricted to max. = 6");
+    traces = 6;
+    parameters.Edit4.text = "6";
+  }
+  settings.timeScale = timeScale;
+  settings.amplitude = amplitude;
+  settings.traceInterval = interval;
+  settings.traceCount = traces;
+  settings.red = parameters.RadioGroup1.itemIndex == 1;
+  keepTimeStepVisible();
+  deriveDrawingValues(settings, logLoaded ? log.owtInterval : 0);
+  parametersConfirmed = true;
+  shell_.hide(parameters.window);
+}
 
 void LogtieApp::Draw1Click() {
   if (!logLoaded || !waveletLoaded || !parametersConfirmed) {
     shell_.message("Check: Logs and Wavelet loaded OK?  Parameters checked?");
     return;
   }
-  shell_.message(kNotYet);
+  if (!seismogramComputed) {
+    seismogram = computeSeismogram(log.rc, wavelet.samples, wavelet.firstSample);
+    seismogramComputed = true;
+    if (seismogram.flat)
+      shell_.message("The log has no change of impedance: the seismogram is flat");
+  }
+  erasePlot();
+  displayTop = log.startTwt;
+  scrollOffset = 0;
+  if (!scrollHintShown) {
+    shell_.message("To scroll the display, click above/below the top line");
+    scrollHintShown = true;
+  }
+  drawPlotNow();
+
+  writeOutputFiles(dataFolder, log, seismogram, wavelet.intervalMs, wavelet.firstSample);
+  std::vector<std::string> lines = filesSavedLines(dataFolder, log.wellTitle);
+  for (std::size_t i = 0; i < lines.size() && i < filesSaved.ListBox1.items.size(); ++i)
+    filesSaved.ListBox1.items[i] = lines[i];
+  shell_.show(filesSaved.window);
+}
+
+void LogtieApp::FormMouseDown(int, int y) {
+  if (!parametersConfirmed || !plotDrawn) return;
+  erasePlot();
+  scrollOffset = std::min(scrolledOffset(scrollOffset, y, settings.timeStep), kMostScroll);
+  displayTop = log.startTwt + scrollOffset * log.twtInterval();
+  drawPlotNow();
+}
+
+void LogtieApp::FormPaint() {
+  if (plotDrawn) drawPlot(shell_.canvas(main.Screen), plotInput());
+}
+
+PlotInput LogtieApp::plotInput() const {
+  return PlotInput{log, seismogram.samples, seismogram.nss, settings, scrollOffset, displayTop};
+}
+
+void LogtieApp::erasePlot() {
+  if (!plotDrawn) return;
+  drawPlot(shell_.canvas(main.Screen), plotInput(), true);
+  plotDrawn = false;
+}
+
+void LogtieApp::drawPlotNow() {
+  drawPlot(shell_.canvas(main.Screen), plotInput());
+  plotDrawn = true;
 }
 
 void LogtieApp::PrintSetup1Click() {
@@ -149,8 +334,13 @@ void LogtieApp::Print1Click() {
     shell_.message("Please draw screen picture first");
     return;
   }
-  shell_.message(kNotYet);
+  std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("LOGTIE");
+  if (!job) return;
+  printPlot(*job, plotInput());
+  job->end();
 }
+
+void LogtieApp::FilesSavedCloseClick() { shell_.hide(filesSaved.window); }
 
 void LogtieApp::Manual1Click() { help.showManual(); }
 void LogtieApp::About1Click() { help.showAbout(); }

@@ -1,12 +1,17 @@
-// LOGTIE's program logic: the main window with its title picture and
-// "Continue" button, the menu bar, the CONFIGURE (data path) window and the
-// help windows. The log, wavelet and plot windows join it later.
+// LOGTIE's program logic: the main window with its title picture, menus and
+// the three-panel plot; the CONFIGURE (data path), "Synthetic Seismogram"
+// (plot parameters) and "Files saved" windows; the help windows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/help_windows.h"
+#include "common/signal_file.h"
+#include "logtie/plot.h"
+#include "logtie/seismogram.h"
+#include "logtie/well_log.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 
@@ -42,6 +47,22 @@ struct ConfigureForm {
   ConfigureForm();
 };
 
+// The plot parameters.
+struct ParametersForm {
+  suite::Window window{"TParameters", "Synthetic Seismogram", 252, 327};
+  suite::EditBox Edit1, Edit2, Edit3, Edit4;
+  suite::RadioGroup RadioGroup1;  // "Seismogram Colour"
+  suite::Button OKButton;
+  ParametersForm();
+};
+
+struct FilesSavedForm {
+  suite::Window window{"TFilesSaved", "Files saved", 563, 170};
+  suite::TextList ListBox1;
+  suite::Button CloseButton;
+  FilesSavedForm();
+};
+
 // The help texts built into the program.
 suite::HelpTexts helpTexts();
 
@@ -62,13 +83,21 @@ class LogtieApp : public suite::App {
   void Manual1Click();
   void About1Click();
   void Exit1Click();
+  void FormMouseDown(int x, int y);
+  void FormPaint();
   // CONFIGURE window.
   void ConfigureOKClick();
+  // Synthetic Seismogram window.
+  void ParametersOKClick();
+  // Files saved window.
+  void FilesSavedCloseClick();
 
   void drawTitle();
 
   MainForm main;
+  ParametersForm parameters;
   ConfigureForm configure;
+  FilesSavedForm filesSaved;
   suite::HelpWindows help;
 
   // Program-wide state, cleared at start.
@@ -82,8 +111,21 @@ class LogtieApp : public suite::App {
   bool waveletLoaded = false;
   bool seismogramComputed = false;
   int scrollOffset = 0;
+  int displayTop = 0;
+
+  WellLog log;
+  suite::Wavelet wavelet;
+  Seismogram seismogram;
+  PlotSettings settings;
 
  private:
+  std::optional<std::string> askOpen(const std::string& ext);
+  PlotInput plotInput() const;
+  void erasePlot();
+  void drawPlotNow();
+  // Raises a time scale too small for the log to one step a pixel.
+  void keepTimeStepVisible();
+
   suite::Shell& shell_;
 };
 

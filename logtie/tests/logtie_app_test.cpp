@@ -136,8 +136,10 @@ TEST_F(LogtieShell, HelpWindowsAndExit) {
   EXPECT_EQ(app.help.quickStart(), nullptr);
 
   auto windows = app.windows();
-  ASSERT_EQ(windows.size(), 4u);
-  EXPECT_EQ(windows[0], &main());
+  // In the order the program creates them.
+  EXPECT_EQ(windows, (std::vector<suite::Window*>{&main(), &app.parameters.window,
+                                                  &app.configure.window, &app.help.about(),
+                                                  &app.help.manual(), &app.filesSaved.window}));
 
   continueToMenus();
   ASSERT_TRUE(choose({"Exit"}));
