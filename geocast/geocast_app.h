@@ -1,12 +1,17 @@
 // GEOCAST's program logic: the main window with its start-up picture, the
-// menu bar and its precondition flags, the SetDataPath window and the help
-// windows. The modelling windows join it later.
+// menu bar and its precondition flags, the SetDataPath window, the help
+// windows, the LITHOLOGIES window, the model report, the SECTION PARAMETERS
+// window and the section synthesis. The digitising windows join it later.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/help_windows.h"
+#include "geocast/geo_model.h"
+#include "geocast/section.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 
@@ -15,7 +20,38 @@ namespace geocast {
 struct MainForm {
   suite::Window window{"TForm1", "GEOCAST", 580, 490};
   suite::Picture Image1;  // the start-up picture, 502 x 399
+  suite::ProgressBar ProgressBar1;  // shown while a section is written
   MainForm();
+};
+
+struct LithologiesForm {
+  suite::Window window{"TLithologies", "LITHOLOGIES", 245, 495};
+  suite::Label Label1, Label2;  // "MODEL NAME", "(8 characters)"
+  suite::Label heads[6];        // "Lithology"/"No.", "Velocity"/"(m/s)", "Density"/"(g/cc)"
+  suite::Label rowLabels[9];    // "1" .. "9"
+  suite::Label footnote[2];
+  suite::EditBox Edit1;  // the model name
+  std::array<suite::EditBox, 9> velocity;  // Edit2 .. Edit10, rows 1..9
+  std::array<suite::EditBox, 9> density;   // Edit11 .. Edit19
+  suite::Button CheckButton, CloseButton;
+  LithologiesForm();
+};
+
+struct ReportForm {
+  suite::Window window{"TReport", "Geological Model", 600, 610};
+  suite::Memo Memo1;
+  ReportForm();
+};
+
+struct SectionParametersForm {
+  suite::Window window{"TSectionParameters", "SECTION PARAMETERS", 630, 155};
+  suite::EditBox Edit1, Edit2;  // trace interval, sample interval
+  suite::Label Label1, Label2;  // their hints
+  suite::GroupBox GroupBox1;    // "NOISE SETTINGS"
+  suite::EditBox Edit3, Edit4;  // peak noise, coherence
+  suite::Label Label3, Label4, Label5, Label6;
+  suite::Button CheckButton, OKButton;
+  SectionParametersForm();
 };
 
 struct SetDataPathForm {
@@ -49,11 +85,24 @@ class GeocastApp : public suite::App {
   void Exit1Click();
   // SetDataPath window.
   void SetDataPathOKClick();
+  // LITHOLOGIES window (opened from the model-creation window).
+  void showLithologies();
+  void LithologyCheckClick();
+  void LithologyCloseClick();
+  // SECTION PARAMETERS window.
+  void SectionParametersShow();
+  void ParametersCheckClick();
+  void ParametersOKClick();
+  // The FINISH window's "Yes": the DigitisingFile becomes the GeoModelFile.
+  void finishModel();
 
   void drawStartPicture();
 
   MainForm main;
   SetDataPathForm setDataPath;
+  LithologiesForm lithologies;
+  ReportForm report;
+  SectionParametersForm sectionParameters;
   suite::HelpWindows help;
 
   // Program-wide state; nothing survives a run.
@@ -62,11 +111,33 @@ class GeocastApp : public suite::App {
   bool modelOpened = false;
   bool parametersSet = false;
   bool waveletLoaded = false;
+  bool lithologiesDefined = false;
+  bool parametersChecked = false;
+  // A model finished after another was opened: read back before synthesis,
+  // so the CPs in memory never mix two models.
+  bool digitisedPending = false;
+
+  std::string geoModelName;
+  LithologyTable lithologyTable;  // as the LITHOLOGIES window checked it
+  GeoModel model;                 // as last read from a GeoModelFile
+  SectionParameters parameters;
+  std::optional<SectionWavelet> wavelet;
+  // The calibration of the model-creation window (m per pixel); 0 until one
+  // is made in the run.
+  float xScale = 0, yScale = 0;
   // The screen the digitising image is sized from.
   int screenWidth = 1024;
   int screenHeight = 768;
 
  private:
+  // Reads a GeoModelFile into the model; false (with the reason shown) when
+  // it was refused. Files that cannot be read throw RunTimeError.
+  bool loadModel(const std::string& path);
+  // The GeoModelFile of the model named in this run.
+  bool loadNamedModel();
+  std::string modelFile(const std::string& ext) const { return dataFolder + geoModelName + ext; }
+  void readParameterBoxes();
+
   suite::Shell& shell_;
 };
 

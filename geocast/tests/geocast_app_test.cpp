@@ -79,8 +79,11 @@ TEST_F(GeocastShell, CreateNeedsAllThreeConditions) {
   EXPECT_EQ(messageOf({"Seismic section", "Create"}),
             "EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
   app.waveletLoaded = true;
-  EXPECT_NE(messageOf({"Seismic section", "Create"}),
-            "EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
+  shell.messages.clear();
+  ASSERT_TRUE(choose({"Seismic section", "Create"}));
+  EXPECT_TRUE(shell.messages.empty());
+  EXPECT_EQ(shell.errors, std::vector<std::string>{"I/O error 2"})
+      << "with all three it goes on to read the model, here missing";
 }
 
 TEST_F(GeocastShell, SetDataPathStoresTheFolderWithASeparator) {
@@ -131,7 +134,7 @@ TEST_F(GeocastShell, HelpWindowsAndExit) {
   }
   EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
   EXPECT_GT(app.help.quickStartMemo()->lines.size(), 5u);
-  EXPECT_EQ(app.windows().size(), 5u);
+  EXPECT_EQ(app.windows().size(), 8u);
   ASSERT_TRUE(choose({"Exit"}));
   EXPECT_TRUE(shell.quitCalled);
 }
