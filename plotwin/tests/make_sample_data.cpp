@@ -1,13 +1,42 @@
 // Writes PLOTWIN's sample files into a folder (default: data): SEG-Y files
 // in the suite's own form through the suite's writer, and standard files
 // (EBCDIC/IBM and IEEE big-endian) through the test writer.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/suite_segy.h"
 #include "standard_segy_writer.h"
 
 using namespace plotwin::testdata;
+
+namespace {
+
+// A velocity spectrum of a CMP gather: one trace per trial velocity (1500 to
+// 3500 m/s in steps of 25), 500 samples of 4 ms, values from -100 (no
+// coherence) to +100 at five picks along v = 1600 + 0.8 t.
+std::vector<std::vector<float>> velocitySpectrum() {
+  const double pickTimes[] = {300, 700, 1100, 1500, 1900};
+  std::vector<std::vector<float>> traces;
+  for (int v = 1500; v <= 3500; v += 25) {
+    std::vector<float> trace(500);
+    for (int k = 0; k < 500; ++k) {
+      const double t = 4.0 * k;
+      double coherence = 0;
+      for (double tp : pickTimes) {
+        const double dt = (t - tp) / 80, dv = (v - (1600 + 0.8 * tp)) / 300;
+        coherence += std::exp(-dt * dt - dv * dv);
+      }
+      trace[k] = static_cast<float>(std::clamp(100 * (2 * coherence - 1), -100.0, 100.0));
+    }
+    traces.push_back(trace);
+  }
+  return traces;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "data";
@@ -61,6 +90,16 @@ int main(int argc, char** argv) {
   ieee.cdpDy = 16;
   ieee.traces = syntheticSection(12, 300, 2);
   writeStandardSegy(path("plstd-ieee.sgy"), ieee);
+  // A velocity spectrum (not a raw stack: character 21 of line 2 is blank).
+  suite::SuiteSegyHeader spectrum;
+  spectrum.lines = {"C01 VELOCITY SPECTRUM: plgather", "C02 Semblance, CMP 1",
+                    "C03 1500 to 3500 m/s", "C04 100", "C05 Normalised semblance"};
+  spectrum.sampleIntervalUs = 4000;
+  spectrum.samplesPerTrace = 500;
+  spectrum.traceInterval = 25;
+  spectrum.traceText = "Velocity spectrum trace";
+  suite::writeSuiteSegy(path("plvelspec.sgy"), spectrum, velocitySpectrum());
+
   std::printf("sample files written to %s\n", dir.c_str());
   return 0;
 }
