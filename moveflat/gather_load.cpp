@@ -1,6 +1,7 @@
 #include "moveflat/gather_load.h"
 
-#include "common/text_reader.h"
+#include "common/gather_file.h"
+#include "platform/run_time_error.h"
 
 namespace moveflat {
 
@@ -8,41 +9,33 @@ namespace {
 
 GatherLoad refused(std::string why) {
   GatherLoad r;
-  r.refusal = std::move(why);
+  r.report.refuse(why);
   return r;
 }
 
 }  // namespace
 
 GatherLoad loadGather(const std::string& path) {
-  suite::TextReader in = suite::TextReader::open(path);
-  Gather g;
-  g.title = in.readLine(80);
-  g.lastTrace = in.readInt();
-  g.interval = in.readInt();
-  g.sampleInterval = in.readInt();
-  in.skipLine();
-  if (g.lastTrace + 1 > MaxTraces || g.lastTrace < 0)
-    return refused("The gather has " + std::to_string(g.lastTrace + 1) +
-                   " traces: MOVEFLAT takes 1 to " + std::to_string(MaxTraces));
-  if (g.sampleInterval <= 0)
-    return refused("The gather's sample interval must be above 0 ms");
-  if (g.interval < 0) return refused("The gather's trace interval must not be negative");
-  g.traces.resize(g.lastTrace + 1);
-  for (int k = 0; k <= g.lastTrace; ++k) {
-    const int n = in.readInt();
-    in.skipLine();
-    if (n > MaxSamples || n < 0)
-      return refused("Trace " + std::to_string(k) + " has " + std::to_string(n) +
-                     " samples: MOVEFLAT takes at most " + std::to_string(MaxSamples));
-    g.traces[k].resize(n);
-    for (float& x : g.traces[k]) {
-      x = static_cast<float>(in.readReal());
-      in.skipLine();
-    }
+  suite::GatherFile file;
+  try {
+    file = suite::readGatherFile(path, {MaxTraces, MaxSamples});
+  } catch (const suite::RunTimeError& e) {
+    // The reader's limits are MOVEFLAT's arrays: say which they are.
+    if (std::string(e.what()) != suite::rangeCheckError().what()) throw;
+    return refused("The gather does not fit: MOVEFLAT takes 1 to " + std::to_string(MaxTraces) +
+                   " traces of at most " + std::to_string(MaxSamples) + " samples");
   }
+  if (file.sampleInterval <= 0)
+    return refused("The gather's sample interval must be above 0 ms");
+  if (file.interval < 0) return refused("The gather's trace interval must not be negative");
+  Gather g;
+  g.title = std::move(file.title);
+  g.lastTrace = file.lastTrace;
+  g.interval = file.interval;
+  g.sampleInterval = file.sampleInterval;
+  g.traces = std::move(file.traces);
   GatherLoad r;
-  r.gather = std::move(g);
+  r.value = std::move(g);
   return r;
 }
 

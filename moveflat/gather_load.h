@@ -5,14 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "common/load_report.h"
 #include "moveflat/nmo.h"
 
 namespace moveflat {
 
-struct GatherLoad {
-  std::optional<Gather> gather;
-  std::string refusal;  // why the file was refused, when it was
-};
+using GatherLoad = suite::Loaded<Gather>;
 
 // A file that cannot be opened, or holds text where numbers belong, throws
 // the run time's error; a gather beyond the capacity, or with counts that

@@ -1,5 +1,6 @@
 #include "moveflat/moveflat_app.h"
 
+#include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/data_path.h"
 #include "common/file_stem.h"
@@ -50,16 +51,6 @@ MainForm::MainForm() {
   Screen.width = 1024;
   Screen.height = 768;
   window.controls = {&Image1, &ContinueButton, &Screen};
-}
-
-SetDataPathForm::SetDataPathForm() {
-  window.fixedSize = true;
-  Edit1.name = "Edit1";
-  Edit1.bounds = {8, 10, 284, 21};
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {112, 40, 75, 25};
-  window.controls = {&Edit1, &OKButton};
 }
 
 StackingVelocityForm::StackingVelocityForm() {
@@ -125,8 +116,23 @@ SettingsForm::SettingsForm() {
                      &Label3,      &Label4,      &Edit2,  &OKButton};
 }
 
+// No length limit here: the folder counts as set once confirmed with OK.
+static suite::DataPathDesign dataPathDesign() {
+  suite::DataPathDesign d;
+  d.className = "TSetDataPath";
+  d.caption = "Set Data Path";
+  d.width = 300;
+  d.height = 75;
+  d.edit = {8, 10, 284, 21};
+  d.button = {112, 40, 75, 25};
+  d.limit = 0;
+  d.rule = suite::DataPathRule::FolderConfirmed;
+  return d;
+}
+
 MoveflatApp::MoveflatApp(suite::Shell& shell)
-    : help(shell, suite::ProgramId::Moveflat, helpTexts()), shell_(shell) {
+    : setDataPath(dataPathDesign()), help(shell, suite::ProgramId::Moveflat, helpTexts()),
+      shell_(shell) {
   main.Image1.onPaint = [this] { drawTitle(); };
   main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.Screen.onPaint = [this] { FormPaint(); };
@@ -173,16 +179,10 @@ void MoveflatApp::ContinueClick() {
   amplitudeFactor = 1.0;
 }
 
-void MoveflatApp::SetDataPath1Click() {
-  setDataPath.Edit1.text = suite::dataPathProposal(dataFolder);
-  setDataPath.window.width = 300;
-  setDataPath.window.height = 75;
-  shell_.show(setDataPath.window);
-}
+void MoveflatApp::SetDataPath1Click() { setDataPath.open(shell_, dataFolder); }
 
 void MoveflatApp::SetDataPathOKClick() {
-  if (!suite::confirmDataPath(shell_, setDataPath.window, setDataPath.Edit1, 0, dataFolder)) return;
-  dataPathSet = true;
+  if (setDataPath.ok(shell_, dataFolder)) dataPathSet = true;
 }
 
 std::string MoveflatApp::pickFilePath() const { return dataFolder + gatherName + ".tvd"; }
@@ -234,11 +234,8 @@ void MoveflatApp::Open1Click() {
   // The file becomes the gather only when it is whole and fits, so a
   // refused file leaves the previous gather usable.
   GatherLoad load = loadGather(*path);
-  if (!load.gather) {
-    shell_.message(load.refusal);
-    return;
-  }
-  gather = std::move(*load.gather);
+  if (!load.report.show(shell_)) return;
+  gather = std::move(*load.value);
   gatherPath = *path;
   gatherName = suite::FileStem(*path);
   gatherLoaded = true;
@@ -294,39 +291,37 @@ void MoveflatApp::VelocityGroupClick() {
 void MoveflatApp::SettingsOKClick() {
   autoMute = settings.RadioGroup2.itemIndex == 0;
   eraseCorrectedAndStack();
-  amplitudeFactor = suite::StrToFloat(settings.Edit1.text);
-  const int inner = suite::StrToInt(settings.Edit2.text);
-  if (amplitudeFactor > 100) {
-    shell_.message("Maximum scaling factor is 100");
-    amplitudeFactor = 1;
-    settings.Edit1.text = "1";
-  }
-  // More inner traces than the gather has would mute traces it does not hold.
+  struct Values {
+    double factor;
+    int inner;
+  };
   const int traces = gather.lastTrace + 1;
-  if (inner < 0 || inner > traces) {
-    shell_.message("Inner traces to mute must lie between 0 and the number of traces (" +
-                   std::to_string(traces) + ")");
-    innerTraces = 0;
-    settings.Edit2.text = "0";
-  } else {
-    innerTraces = inner;
-  }
+  std::optional<Values> v = suite::checkAndRepair(shell_, "", [&](suite::CheckRound& r) {
+    Values v{suite::StrToFloat(settings.Edit1.text), suite::StrToInt(settings.Edit2.text)};
+    if (v.factor > 100) r.repair(settings.Edit1, "Maximum scaling factor is 100", "1");
+    // More inner traces than the gather holds would mute traces that are not there.
+    if (v.inner < 0 || v.inner > traces)
+      r.repair(settings.Edit2,
+               "Inner traces to mute must lie between 0 and the number of traces (" +
+                   std::to_string(traces) + ")",
+               "0");
+    return v;
+  });
+  amplitudeFactor = v->factor;
+  innerTraces = v->inner;
   if (!variableVelocity) shell_.show(stackingVelocity.window);
   shell_.hide(settings.window);
 }
 
 void MoveflatApp::StackingVelocityOKClick() {
-  double v = suite::StrToFloat(stackingVelocity.Edit1.text);
-  if (v > 10000) {
-    shell_.message("Maximum velocity is 10,000 m/s");
-    v = 2000;
-    stackingVelocity.Edit1.text = "2000";
-  } else if (v <= 0) {
-    shell_.message("The velocity must be above 0 m/s");
-    v = 2000;
-    stackingVelocity.Edit1.text = "2000";
-  }
-  constantVelocity = v;
+  std::optional<double> v = suite::checkAndRepair(shell_, "", [&](suite::CheckRound& r) {
+    const double v = suite::StrToFloat(stackingVelocity.Edit1.text);
+    if (v > 10000) r.repair(stackingVelocity.Edit1, "Maximum velocity is 10,000 m/s", "2000");
+    // No moveout can be computed without a velocity.
+    if (v <= 0) r.repair(stackingVelocity.Edit1, "The velocity must be above 0 m/s", "2000");
+    return v;
+  });
+  constantVelocity = *v;
   velocityConfirmed = true;
   eraseCorrectedAndStack();
   shell_.hide(stackingVelocity.window);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "moveflat/nmo.h"
 #include "moveflat/picks.h"
@@ -21,13 +22,6 @@ struct MainForm {
   suite::Button ContinueButton;
   suite::Picture Screen;  // the 1024 x 768 working canvas, shown after "Continue"
   MainForm();
-};
-
-struct SetDataPathForm {
-  suite::Window window{"TSetDataPath", "Set Data Path", 300, 75};
-  suite::EditBox Edit1;
-  suite::Button OKButton;
-  SetDataPathForm();
 };
 
 struct StackingVelocityForm {
@@ -96,7 +90,7 @@ class MoveflatApp : public suite::App {
 
   MainForm main;
   StackingVelocityForm stackingVelocity;
-  SetDataPathForm setDataPath;
+  suite::DataPathWindow setDataPath;
   PicksForm picksWindow;
   SettingsForm settings;
   suite::HelpWindows help;

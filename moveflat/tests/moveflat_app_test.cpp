@@ -237,8 +237,8 @@ TEST_F(MoveflatFlow, OpenLoadsARayfanGatherAndRefusesWhatDoesNotFit) {
     const char* file;
     const char* message;  // empty: the run time's error
   };
-  for (const Case& c : {Case{"wide.cmp", "The gather has 62 traces: MOVEFLAT takes 1 to 61"},
-                        Case{"long.cmp", "Trace 0 has 703 samples: MOVEFLAT takes at most 702"},
+  const char* const tooBig = "The gather does not fit: MOVEFLAT takes 1 to 61 traces of at most 702 samples";
+  for (const Case& c : {Case{"wide.cmp", tooBig}, Case{"long.cmp", tooBig},
                         Case{"text.cmp", ""}, Case{"short.cmp", ""}, Case{"none.cmp", ""}}) {
     shell.messages.clear();
     shell.errors.clear();
