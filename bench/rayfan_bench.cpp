@@ -23,7 +23,7 @@ const char* const SevenReflectors =
 
 rayfan::EarthModel sevenReflectorModel() {
   suite::TextReader in = suite::TextReader::fromString(SevenReflectors);
-  return *rayfan::readEarthModel(in).model;
+  return *rayfan::readEarthModel(in).value;
 }
 
 rayfan::GatherWavelet ricker() {
@@ -95,7 +95,7 @@ void DisplayCommandWithMultiples(benchmark::State& state) {
   shell.click(app.main.Button1);
   shell.choose(app.main.window, {"Configure", "Data Path"});
   app.dataPath.Edit1.text = folder;
-  shell.click(app.dataPath.Button1);
+  shell.click(app.dataPath.OKButton);
   shell.openAnswers.push_back(folder + "seven.mod");
   shell.choose(app.main.window, {"File", "Open", "Earth Model"});
   shell.openAnswers.push_back(folder + "ricker.sig");

@@ -150,4 +150,24 @@ WaveletResult readWaveletText(std::string text, const WaveletRules& rules,
   return readWaveletFrom(r, rules, message);
 }
 
+namespace {
+Loaded<Wavelet> asLoaded(const std::function<WaveletResult(const Say&)>& read) {
+  Loaded<Wavelet> out;
+  WaveletResult r = read([&out](const std::string& m) { out.report.say(m); });
+  if (r.wavelet)
+    out.value = std::move(r.wavelet);
+  else
+    out.report.refuse(r.refusal);
+  return out;
+}
+}  // namespace
+
+Loaded<Wavelet> loadWavelet(const std::string& path, const WaveletRules& rules) {
+  return asLoaded([&](const Say& say) { return readWavelet(path, rules, say); });
+}
+
+Loaded<Wavelet> loadWaveletText(std::string text, const WaveletRules& rules) {
+  return asLoaded([&](const Say& say) { return readWaveletText(std::move(text), rules, say); });
+}
+
 }  // namespace suite

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace suite {
 
 // ---- Writing (file created anew; failures throw the run time's ioError) ----
@@ -80,5 +82,10 @@ WaveletResult readWavelet(const std::string& path, const WaveletRules& rules,
 // The same from text in memory (tests).
 WaveletResult readWaveletText(std::string text, const WaveletRules& rules,
                               const std::function<void(const std::string&)>& message);
+
+// The same as the suite's one load report: the end-of-file message said
+// along the way, a refusal's reason last.
+Loaded<Wavelet> loadWavelet(const std::string& path, const WaveletRules& rules);
+Loaded<Wavelet> loadWaveletText(std::string text, const WaveletRules& rules);
 
 }  // namespace suite

@@ -13,7 +13,11 @@ namespace {
 const char* const EndOfFile =
     "Unexpected end of file encountered: please check data file for no. of layers";
 
-ModelLoad refuse(std::string text) { return ModelLoad{std::nullopt, std::move(text)}; }
+ModelLoad refuse(const std::string& text) {
+  ModelLoad load;
+  load.report.refuse(text);
+  return load;
+}
 
 }  // namespace
 
@@ -63,7 +67,9 @@ ModelLoad readEarthModel(suite::TextReader& in) {
       return refuse("Interface " + std::to_string(i) + " lies deeper than " +
                     std::to_string(MaxTimeMs) +
                     " ms two-way time: please check the depths in data file");
-  return ModelLoad{std::move(m), {}};
+  ModelLoad load;
+  load.value = std::move(m);
+  return load;
 }
 
 ModelLoad readEarthModelFile(const std::string& path) {

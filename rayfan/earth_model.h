@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace suite {
 class TextReader;
 }
@@ -39,10 +41,7 @@ struct EarthModel {
 };
 
 // A model file either gives a model or is refused with the message to show.
-struct ModelLoad {
-  std::optional<EarthModel> model;
-  std::string refusal;
-};
+using ModelLoad = suite::Loaded<EarthModel>;
 
 // Reads and derives (numbers that cannot be read throw RunTimeError).
 ModelLoad readEarthModel(suite::TextReader& in);

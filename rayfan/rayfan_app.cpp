@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/title_page.h"
 #include "common/data_path.h"
@@ -80,16 +81,6 @@ ParametersWindow::ParametersWindow() {
                      &Button2};
 }
 
-DataPathWindow::DataPathWindow() {
-  window.fixedSize = true;
-  Edit1.name = "Edit1";
-  Edit1.bounds = {8, 10, 264, 21};
-  Button1.name = "Button1";
-  Button1.caption = "OK";
-  Button1.bounds = {102, 38, 75, 25};
-  window.controls = {&Edit1, &Button1};
-}
-
 ListingWindow::ListingWindow(const std::string& className, const std::string& caption, int w,
                              int h)
     : window(className, caption, w, h) {
@@ -119,8 +110,7 @@ RayfanApp::RayfanApp(suite::Shell& shell, const suite::HelpTexts& texts)
   parameters.RadioButton1.onClick = [this] { parameters.RadioButton2.checked = false; };
   parameters.RadioButton2.onClick = [this] { parameters.RadioButton1.checked = false; };
 
-  dataPath.window.onShow = [this] { DataPathShow(); };
-  dataPath.Button1.onClick = [this] { DataPathOKClick(); };
+  dataPath.OKButton.onClick = [this] { dataPath.ok(shell_, dataFolder); };
 
   multiplesListing.Memo1.lines = {"END"};
   drawTitlePicture(shell_.canvas(main.Image1), main.Image1.width, main.Image1.height);
@@ -163,18 +153,7 @@ void RayfanApp::ContinueClick() {
   suite::title::leaveTitle(shell_, main.window, main.Image1, main.Button1, main.Image2);
 }
 
-void RayfanApp::DataPath1Click() {
-  shell_.show(dataPath.window);
-  dataPathSet = true;
-}
-
-void RayfanApp::DataPathShow() {
-  dataPath.Edit1.text = suite::dataPathProposal(dataFolder);
-}
-
-void RayfanApp::DataPathOKClick() {
-  if (!suite::confirmDataPath(shell_, dataPath.window, dataPath.Edit1, 80, dataFolder)) return;
-}
+void RayfanApp::DataPath1Click() { dataPath.open(shell_, dataFolder); }
 
 void RayfanApp::eraseGather() {
   if (!gatherOnScreen) return;
@@ -196,14 +175,11 @@ bool RayfanApp::loadModel(const std::string& path, bool multiples) {
   // files are written, so a refused file or a failed write leaves the
   // previous model usable with its own files.
   ModelLoad load = readEarthModelFile(path);
-  if (!load.model) {
-    shell_.message(load.refusal);
-    return false;
-  }
+  if (!load.report.show(shell_)) return false;
   const std::string stem = dataFolder + suite::FileStem(path);
-  writeRcFile(stem + ".sig", *load.model);
+  writeRcFile(stem + ".sig", *load.value);
   if (multiples) computeMultipleRcSeries(stem + ".sig", stem + "M.sig");
-  model = std::move(*load.model);
+  model = std::move(*load.value);
   modelPath = path;
   modelName = suite::FileStem(path);
   if (multiples) multipleRcPath = stem + "M.sig";
@@ -222,7 +198,7 @@ std::optional<std::string> RayfanApp::askOpen(const std::string& title, const st
 }
 
 void RayfanApp::EarthModel1Click() {
-  if (!dataPathSet) {
+  if (!dataPath.isSet()) {
     shell_.message("Please set Data Path via Configure on the main menu");
     return;
   }
@@ -238,20 +214,16 @@ void RayfanApp::Wavelet1Click() {
   }
   std::optional<std::string> path = askOpen("Open Wavelet", "sig");
   if (!path) return;
-  suite::WaveletResult r = suite::readWavelet(*path, suite::rayfanWaveletRules(),
-                                              [this](const std::string& t) { shell_.message(t); });
-  if (!r.wavelet) {
-    shell_.message(r.refusal);
-    return;
-  }
+  suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::rayfanWaveletRules());
+  if (!r.report.show(shell_)) return;
   // The alignment shifts the trace by the wavelet's start, which must not
   // lie after time zero.
-  if (r.wavelet->firstSample > 0) {
+  if (r.value->firstSample > 0) {
     shell_.message(
         "The wavelet must start at or before time zero.  Please load another wavelet");
     return;
   }
-  wavelet = GatherWavelet{std::move(r.wavelet->samples), r.wavelet->firstSample};
+  wavelet = GatherWavelet{std::move(r.value->samples), r.value->firstSample};
   waveletPath = *path;
   waveletName = suite::FileStem(*path);
 }
@@ -281,48 +253,43 @@ void RayfanApp::ParametersShow() {
 
 void RayfanApp::CheckButtonClick() {
   ParametersWindow& p = parameters;
-  GatherParameters next = inForce;
-  for (;;) {
-    bool failed = false;
-    auto repair = [&](suite::EditBox& box, const char* text, const char* value) {
-      shell_.message(text);
-      box.text = value;
-      failed = true;
-    };
-    next.traceCount = suite::StrToInt(p.Edit1.text);
-    if (next.traceCount > MaxTraces)
-      repair(p.Edit1, "Number of traces is set to the maximum of 41", "41");
-    else if (next.traceCount < 1)
-      repair(p.Edit1, "Number of traces is set to the minimum of 1", "1");
-    next.interval = suite::StrToInt(p.Edit2.text);
-    if (next.interval > 400)
-      repair(p.Edit2, "Trace Interval set to Maximum of 400 m", "400");
-    else if (next.interval < 10)
-      repair(p.Edit2, "Trace Interval set to Minimum of 10 m", "10");
-    next.title = p.Edit3.text.substr(0, 80);
-    next.noise = suite::StrToFloat(p.Edit4.text);
-    if (suite::Round(next.noise) > 800)
-      repair(p.Edit4, "Noise cannot exceed 800% of average RC", "800");
-    else if (suite::Round(next.noise) < 5)
-      repair(p.Edit4, "Noise has to be at least 5%", "5");
-    next.bounces = suite::StrToInt(p.Edit5.text);
-    if (next.bounces > MaxBounces)
-      repair(p.Edit5, "Recommended limit for intra-layer bounces is 5", "5");
+  std::optional<GatherParameters> checked = suite::checkAndRepair(
+      [this](const std::string& m) { shell_.message(m); }, [&](suite::CheckRound& r) {
+        GatherParameters next = inForce;
+        next.traceCount = suite::StrToInt(p.Edit1.text);
+        if (next.traceCount > MaxTraces)
+          r.repair(p.Edit1, "Number of traces is set to the maximum of 41", "41");
+        else if (next.traceCount < 1)
+          r.repair(p.Edit1, "Number of traces is set to the minimum of 1", "1");
+        next.interval = suite::StrToInt(p.Edit2.text);
+        if (next.interval > 400)
+          r.repair(p.Edit2, "Trace Interval set to Maximum of 400 m", "400");
+        else if (next.interval < 10)
+          r.repair(p.Edit2, "Trace Interval set to Minimum of 10 m", "10");
+        next.title = p.Edit3.text.substr(0, 80);
+        next.noise = suite::StrToFloat(p.Edit4.text);
+        if (suite::Round(next.noise) > 800)
+          r.repair(p.Edit4, "Noise cannot exceed 800% of average RC", "800");
+        else if (suite::Round(next.noise) < 5)
+          r.repair(p.Edit4, "Noise has to be at least 5%", "5");
+        next.bounces = suite::StrToInt(p.Edit5.text);
+        if (next.bounces > MaxBounces)
+          r.repair(p.Edit5, "Recommended limit for intra-layer bounces is 5", "5");
 
-    if (!p.RadioButton2.checked) {
-      p.RadioButton1.checked = true;
-      p.Edit6.text.clear();
-      next.muted = 0;
-    } else if (!p.Edit6.text.empty()) {
-      p.RadioButton1.checked = false;
-      next.muted = suite::StrToInt(p.Edit6.text);
-      if (next.muted > 15) repair(p.Edit6, "Recommended limit for muted traces is 15", "15");
-    } else {
-      repair(p.Edit6, "Please insert the number of traces to mute: default is 6", "6");
-    }
-
-    if (!failed) break;
-  }
+        if (!p.RadioButton2.checked) {
+          p.RadioButton1.checked = true;
+          p.Edit6.text.clear();
+          next.muted = 0;
+        } else if (!p.Edit6.text.empty()) {
+          p.RadioButton1.checked = false;
+          next.muted = suite::StrToInt(p.Edit6.text);
+          if (next.muted > 15) r.repair(p.Edit6, "Recommended limit for muted traces is 15", "15");
+        } else {
+          r.repair(p.Edit6, "Please insert the number of traces to mute: default is 6", "6");
+        }
+        return next;
+      });
+  GatherParameters next = *checked;  // no round of these checks refuses
   // Judged once the boxes need no more repair, with the final bounce count.
   if (p.RadioGroup1.itemIndex == 1 && model) {
     if (std::optional<std::string> why = multiplesRefusal(*model, next.bounces)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
@@ -35,13 +36,6 @@ struct ParametersWindow {
   suite::EditBox Edit6;
   suite::Label Label1;  // "(max. 15)"
   suite::Button Button1, Button2;  // "Check", "OK"
-};
-
-struct DataPathWindow {
-  DataPathWindow();
-  suite::Window window{"TDataPath", "Set Data Path", 280, 70};
-  suite::EditBox Edit1;
-  suite::Button Button1;  // "OK"
 };
 
 struct ListingWindow {
@@ -72,9 +66,6 @@ class RayfanApp : public suite::App {
   void ParametersShow();
   void CheckButtonClick();
   void OKButtonClick();
-  // Set Data Path window
-  void DataPathShow();
-  void DataPathOKClick();
 
   // Loads the model at `path` (report, RC file, and with `multiples` the
   // multiples' RC file); false when it was refused. The model is taken only
@@ -83,14 +74,17 @@ class RayfanApp : public suite::App {
 
   MainWindow main;
   ParametersWindow parameters;
-  DataPathWindow dataPath;
+  // Opening the window once lets the files be opened (the proposed folder
+  // stands).
+  suite::DataPathWindow dataPath{{"TDataPath", "Set Data Path", 280, 70, {8, 10, 264, 21},
+                                  {102, 38, 75, 25}, "Button1", "", {}, 80,
+                                  suite::DataPathRule::WindowOpened}};
   ListingWindow multiplesListing{"TMultiplesListing", "PRIMARIES AND MULTIPLES", 400, 570};
   ListingWindow primariesListing{"TPrimariesListing", "PRIMARY REFLECTIONS", 450, 570};
   suite::HelpWindows help;
 
   // Program state
   std::string dataFolder;
-  bool dataPathSet = false;
   std::optional<EarthModel> model;
   std::string modelPath, modelName;
   std::string multipleRcPath;  // the "M.sig" written for the model in use

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   shell.click(app.main.Button1);  // Continue
   shell.choose(app.main.window, {"Configure", "Data Path"});
   app.dataPath.Edit1.text = work.string();
-  shell.click(app.dataPath.Button1);
+  shell.click(app.dataPath.OKButton);
   shell.openAnswers = {(data / "5layer.mod").string(), (data / "ricker30.sig").string()};
   shell.choose(app.main.window, {"File", "Open", "Earth Model"});
   shell.choose(app.main.window, {"File", "Open", "Wavelet"});

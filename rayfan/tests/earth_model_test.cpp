@@ -21,8 +21,8 @@ ModelLoad parse(const std::string& text) {
 
 EarthModel example() {
   ModelLoad load = parse(exampleModel());
-  EXPECT_TRUE(load.model) << load.refusal;
-  return *load.model;
+  EXPECT_TRUE(load.value) << load.report.refusal();
+  return *load.value;
 }
 
 TEST(EarthModel, ExampleDerivesEveryArray) {
@@ -52,18 +52,18 @@ TEST(EarthModel, ExampleDerivesEveryArray) {
 
 TEST(EarthModel, SampleFileIsTheExample) {
   ModelLoad load = readEarthModelFile("data/5layer.mod");
-  ASSERT_TRUE(load.model) << load.refusal;
-  EXPECT_EQ(load.model->comment, example().comment);
-  EXPECT_EQ(load.model->twtMs, example().twtMs);
-  EXPECT_EQ(load.model->rc, example().rc);
+  ASSERT_TRUE(load.value) << load.report.refusal();
+  EXPECT_EQ(load.value->comment, example().comment);
+  EXPECT_EQ(load.value->twtMs, example().twtMs);
+  EXPECT_EQ(load.value->rc, example().rc);
 }
 
 TEST(EarthModel, ShallowModelShortensTheRecord) {
   // Base interface at 300 ms.
   ModelLoad load = parse("three\n3\n0 1500 2\n150 1500 2.2\n225 3000 2.4\n");
-  ASSERT_TRUE(load.model);
-  EXPECT_EQ(load.model->twtMs[2], 300);
-  EXPECT_EQ(load.model->recordLength, 2300);
+  ASSERT_TRUE(load.value);
+  EXPECT_EQ(load.value->twtMs[2], 300);
+  EXPECT_EQ(load.value->recordLength, 2300);
 }
 
 TEST(EarthModel, HalfMillisecondTimesGoToTheEvenNeighbour) {
@@ -71,11 +71,11 @@ TEST(EarthModel, HalfMillisecondTimesGoToTheEvenNeighbour) {
   const std::pair<const char*, int> cases[] = {{"601", 300}, {"603", 302}};
   for (auto [depth, ms] : cases) {
     ModelLoad load = parse(std::string("h\n3\n0 4000 2\n") + depth + " 4000 2.5\n2000 5000 2.6\n");
-    ASSERT_TRUE(load.model);
-    EXPECT_EQ(load.model->twtMs[1], ms) << depth;
-    EXPECT_EQ(load.model->primaryRc[ms], load.model->rc[1]) << depth;
+    ASSERT_TRUE(load.value);
+    EXPECT_EQ(load.value->twtMs[1], ms) << depth;
+    EXPECT_EQ(load.value->primaryRc[ms], load.value->rc[1]) << depth;
     // The report lists the same whole milliseconds.
-    EXPECT_EQ(modelReport(*load.model, "p", "")[12], std::to_string(ms)) << depth;  // h1 + 1
+    EXPECT_EQ(modelReport(*load.value, "p", "")[12], std::to_string(ms)) << depth;  // h1 + 1
   }
 }
 
@@ -84,9 +84,9 @@ TEST(EarthModel, ReadingIsNumberByNumber) {
   std::string comment(100, 'c');
   ModelLoad load =
       parse(comment + "\n3 layers follow\n\n0\t1800 2.0 top\n\n270.0 3000 2.5\n795 2600 2.2 x\n");
-  ASSERT_TRUE(load.model);
-  EXPECT_EQ(load.model->comment, std::string(80, 'c'));
-  EXPECT_EQ(load.model->twtMs[2], 650);
+  ASSERT_TRUE(load.value);
+  EXPECT_EQ(load.value->comment, std::string(80, 'c'));
+  EXPECT_EQ(load.value->twtMs[2], 650);
 }
 
 TEST(EarthModel, RefusalsNameTheProblem) {
@@ -110,8 +110,8 @@ TEST(EarthModel, RefusalsNameTheProblem) {
   };
   for (const Case& c : cases) {
     ModelLoad load = parse(c.text);
-    EXPECT_FALSE(load.model) << c.text;
-    EXPECT_EQ(load.refusal, c.message) << c.text;
+    EXPECT_FALSE(load.value) << c.text;
+    EXPECT_EQ(load.report.refusal(), c.message) << c.text;
   }
 }
 
@@ -130,13 +130,13 @@ TEST(EarthModel, TimesAndImpedancesBeyondTheirFieldsAreRefused) {
   };
   for (const Case& c : cases) {
     ModelLoad load = parse(c.text);
-    EXPECT_FALSE(load.model) << c.text;
-    EXPECT_EQ(load.refusal, c.message) << c.text;
+    EXPECT_FALSE(load.value) << c.text;
+    EXPECT_EQ(load.report.refusal(), c.message) << c.text;
   }
   // The deepest time the RC file holds.
   ModelLoad deep = parse("a\n3\n0 2000 2\n99998 2000 2.5\n99999 2000 2.2\n");
-  ASSERT_TRUE(deep.model) << deep.refusal;
-  EXPECT_EQ(deep.model->twtMs, (std::vector<int>{0, 99998, 99999}));
+  ASSERT_TRUE(deep.value) << deep.report.refusal();
+  EXPECT_EQ(deep.value->twtMs, (std::vector<int>{0, 99998, 99999}));
 }
 
 TEST(EarthModel, UnreadableNumberIsARunTimeError) {
@@ -188,8 +188,8 @@ TEST(EarthModel, ReportLines) {
 
 TEST(EarthModel, DepthPrefixesAlignTheColumn) {
   ModelLoad load = parse("d\n4\n0 1800 2\n45 2000 2.1\n270 2500 2.2\n1290 3000 2.3\n");
-  ASSERT_TRUE(load.model);
-  std::vector<std::string> r = modelReport(*load.model, "p", "");
+  ASSERT_TRUE(load.value);
+  std::vector<std::string> r = modelReport(*load.value, "p", "");
   EXPECT_EQ(r[5].substr(0, 6), "   0.0");
   EXPECT_EQ(r[7].substr(0, 6), "  45.0");
   EXPECT_EQ(r[9].substr(0, 6), " 270.0");

@@ -15,8 +15,8 @@ namespace {
 EarthModel parse(const std::string& text) {
   suite::TextReader in = suite::TextReader::fromString(text);
   ModelLoad load = readEarthModel(in);
-  EXPECT_TRUE(load.model) << load.refusal;
-  return *load.model;
+  EXPECT_TRUE(load.value) << load.report.refusal();
+  return *load.value;
 }
 
 // Two interfaces with transit times 300 and 350 ms.

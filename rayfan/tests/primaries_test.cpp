@@ -13,8 +13,8 @@ namespace {
 EarthModel parse(const std::string& text) {
   suite::TextReader in = suite::TextReader::fromString(text);
   ModelLoad load = readEarthModel(in);
-  EXPECT_TRUE(load.model) << load.refusal;
-  return *load.model;
+  EXPECT_TRUE(load.value) << load.report.refusal();
+  return *load.value;
 }
 
 struct Said {
@@ -126,9 +126,9 @@ TEST(Primaries, FanStopsAfterFourRestarts) {
 
 TEST(Primaries, SampleModelWithAThinFastLayerTurnsCritical) {
   ModelLoad load = readEarthModelFile("data/thinfast.mod");
-  ASSERT_TRUE(load.model) << load.refusal;
+  ASSERT_TRUE(load.value) << load.report.refusal();
   Said said;
-  auto rows = primaryEvents(*load.model, {40, 60}, said.say());
+  auto rows = primaryEvents(*load.value, {40, 60}, said.say());
   ASSERT_EQ(said.messages.size(), 1u);
   EXPECT_EQ(said.messages[0], "Reflector 2 critical: last offset was 2022.  OK to continue.");
   // The finer fan then reaches every trace.

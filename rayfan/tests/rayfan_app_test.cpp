@@ -38,7 +38,7 @@ class RayfanAppTest : public ::testing::Test {
     shell.click(app.main.Button1);
     ASSERT_TRUE(choose({"Configure", "Data Path"}));
     app.dataPath.Edit1.text = dir.folder();
-    shell.click(app.dataPath.Button1);
+    shell.click(app.dataPath.OKButton);
   }
   void openModel(const std::string& path) {
     shell.openAnswers.push_back(path);
@@ -99,7 +99,7 @@ TEST_F(RayfanAppTest, CommandsRefuseMissingSteps) {
   EXPECT_EQ(shell.lastMessage(), "Please check Parameters first");
   choose({"Configure", "Data Path"});
   app.dataPath.Edit1.text = dir.folder();
-  shell.click(app.dataPath.Button1);
+  shell.click(app.dataPath.OKButton);
   choose({"File", "Open", "Wavelet"});
   EXPECT_EQ(shell.lastMessage(), "Please open earth model first");
   openModel(modelPath);
@@ -121,7 +121,7 @@ TEST_F(RayfanAppTest, DataPathProposesTheWorkingFolderThenKeepsTheFolder) {
   choose({"Configure", "Data Path"});
   EXPECT_EQ(app.dataPath.Edit1.text.back(), '/');
   app.dataPath.Edit1.text = "/tmp/rayfan";
-  shell.click(app.dataPath.Button1);
+  shell.click(app.dataPath.OKButton);
   EXPECT_EQ(app.dataFolder, "/tmp/rayfan/");
   EXPECT_FALSE(app.dataPath.window.visible);
   choose({"Configure", "Data Path"});
@@ -414,7 +414,7 @@ TEST_F(RayfanAppTest, DataPathAtItsLimitWithoutSeparatorIsRefused) {
   shell.click(app.main.Button1);
   choose({"Configure", "Data Path"});
   app.dataPath.Edit1.text = "/" + std::string(79, 'a');
-  shell.click(app.dataPath.Button1);
+  shell.click(app.dataPath.OKButton);
   EXPECT_FALSE(shell.messages.empty());
   EXPECT_TRUE(app.dataPath.window.visible);
   EXPECT_EQ(app.dataFolder, "");
