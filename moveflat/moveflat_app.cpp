@@ -334,7 +334,10 @@ void MoveflatApp::Display1Click() {
     shell_.message("Please confirm stacking velocity first");
     return;
   }
-  eraseCorrectedAndStack();
+  // The panels' white frames cover their old traces; only the stacked trace
+  // lies outside a frame and is erased first.
+  drawItems(false, false, stackOnScreen, true);
+  stackOnScreen = false;
   bool variable = variableVelocity && pickFileAvailable;
   if (variable) {
     // A file that cannot be used leaves the picks read before in force.
