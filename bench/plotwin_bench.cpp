@@ -1,5 +1,5 @@
 // PLOTWIN: opening and drawing a full section (500 traces x 2500 samples),
-// and the IBM-to-IEEE sample conversion.
+// the IBM-to-IEEE sample conversion, and painting the largest colour picture.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "plotwin/colour_section.h"
 #include "plotwin/section_drawing.h"
 #include "plotwin/segy_reader.h"
 #include "plotwin/tests/standard_segy_writer.h"
@@ -92,6 +93,71 @@ void BM_IbmToIeee(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(n));
 }
 BENCHMARK(BM_IbmToIeee);
+
+// A picture held in memory as 32-bit pixels, written the way the Qt canvas
+// writes its image: row by row, each pixel made opaque.
+class PixelCanvas : public CountingCanvas {
+ public:
+  static constexpr int W = 4001, H = 2001;
+  std::vector<std::uint32_t> image = std::vector<std::uint32_t>(std::size_t(W) * H);
+  void drawPixels(int x, int y, int w, int h, const suite::Color* data) override {
+    for (int row = 0; row < h; ++row) {
+      std::uint32_t* line = image.data() + std::size_t(y + row) * W + x;
+      const suite::Color* src = data + std::size_t(row) * w;
+      for (int col = 0; col < w; ++col) line[col] = 0xFF000000u | src[col];
+    }
+  }
+};
+
+// 470 traces 8 pixels apart, 975 samples of 2 pixels: 3752 x 1950 pixels,
+// nearly the whole 4000 x 2000 grid.
+plotwin::SectionGeometry largestPicture() {
+  plotwin::SectionGeometry g;
+  g.traces = 470;
+  g.samples = 975;
+  g.traceSpacing = 8;
+  g.pixelsPerSample = 2;
+  g.rightEdge = g.leftMargin + 20 + g.traces * g.traceSpacing;
+  g.bottomEdge = g.topMargin + g.samples * g.pixelsPerSample;
+  return g;
+}
+
+void BM_PaintColourPicture(benchmark::State& state) {
+  const plotwin::SectionGeometry g = largestPicture();
+  auto store = std::make_unique<plotwin::TraceStore>();
+  const auto traces = plotwin::testdata::syntheticSection(g.traces, g.samples, 4);
+  for (int p = 1; p <= g.traces; ++p)
+    for (int k = 1; k <= g.samples; ++k) store->at(p, k) = traces[p - 1][k - 1];
+  auto painter = std::make_unique<plotwin::ColourSectionPainter>();
+  auto canvas = std::make_unique<PixelCanvas>();
+  const auto style = static_cast<plotwin::DisplayStyle>(state.range(0));
+  for (auto _ : state) {
+    painter->paint(*canvas, g, *store, style, false, [](int) {});
+    benchmark::DoNotOptimize(canvas->image.data());
+    benchmark::ClobberMemory();
+  }
+  const long long pixels = (g.traceX(g.traces) - g.traceX(1)) * 1LL * (g.bottomEdge - g.topMargin);
+  state.SetItemsProcessed(state.iterations() * pixels);
+}
+BENCHMARK(BM_PaintColourPicture)
+    ->Arg(static_cast<int>(plotwin::DisplayStyle::RedBlue))
+    ->Arg(static_cast<int>(plotwin::DisplayStyle::GreyShades))
+    ->Unit(benchmark::kMillisecond);
+
+// The bare block write of the same picture, for comparison.
+void BM_BarePixelWrite(benchmark::State& state) {
+  const plotwin::SectionGeometry g = largestPicture();
+  const int w = g.traceX(g.traces) - g.traceX(1), h = g.bottomEdge - g.topMargin;
+  std::vector<suite::Color> block(std::size_t(w) * h, 0x123456);
+  auto canvas = std::make_unique<PixelCanvas>();
+  for (auto _ : state) {
+    canvas->drawPixels(g.traceX(1), g.topMargin, w, h, block.data());
+    benchmark::DoNotOptimize(canvas->image.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 1LL * w * h);
+}
+BENCHMARK(BM_BarePixelWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

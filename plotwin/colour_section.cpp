@@ -56,6 +56,16 @@ std::string tooLargeMessage(const SectionGeometry& g) {
          " that PLOTWIN can paint: please show fewer traces or choose smaller scale factors";
 }
 
+namespace {
+// Round half to even of an index (0 <= v < 2^51) without a library call:
+// adding and taking away 1.5 x 2^52 leaves the nearest whole number, halves
+// to even, exactly as Round does in the default rounding mode.
+inline int roundIndex(double v) {
+  constexpr double Magic = 6755399441055744.0;
+  return static_cast<int>((v + Magic) - Magic);
+}
+}  // namespace
+
 void interpolatePixels(const SectionGeometry& g, const ColourIndexGrid& indices, PixelGrid& pixels,
                        const std::function<void()>& afterTraceCell) {
   const int sp = g.traceSpacing, pps = g.pixelsPerSample;
@@ -110,7 +120,7 @@ void interpolatePixels(const SectionGeometry& g, const ColourIndexGrid& indices,
             out[dy] = static_cast<std::uint8_t>(v1);
           } else {
             const double v = (w.r1 * v1 + w.r2 * v2 + w.r3 * v3 + w.r4 * v4) / w.sum;
-            out[dy] = static_cast<std::uint8_t>(std::nearbyint(v));
+            out[dy] = static_cast<std::uint8_t>(roundIndex(v));
           }
         }
       }
