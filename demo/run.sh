@@ -7,8 +7,17 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/out/demo
 mkdir -p "$out"
 cd "$out"
-for s in "$root"/demo/*.script; do
-  [ -e "$s" ] || continue
+# The pipeline first, in the order its files flow: WAVEBENCH's wavelet is
+# RAYFAN's, whose gather MOVEFLAT stacks; then every other script.
+declare -A seen=()
+scripts=()
+for s in "$root"/demo/wavebench*.script "$root"/demo/rayfan*.script \
+         "$root"/demo/moveflat*.script "$root"/demo/*.script; do
+  [ -e "$s" ] && [ -z "${seen[$s]:-}" ] || continue
+  seen[$s]=1
+  scripts+=("$s")
+done
+for s in "${scripts[@]}"; do
   prog=$(basename "$s" .script)
   prog=${prog%%-*}
   echo "== $prog: $(basename "$s")"
