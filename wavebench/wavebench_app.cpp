@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/title_page.h"
 #include "common/data_path.h"
@@ -25,7 +26,6 @@ suite::HelpTexts helpTexts() {
 
 namespace {
 
-constexpr int kDataPathLimit = 80;
 const char* const kNoSpectra = "Please open or generate a spectral file";
 
 suite::Label label(const std::string& name, const std::string& caption, suite::Bounds b) {
@@ -72,13 +72,6 @@ MainForm::MainForm() {
   Screen.width = 1024;
   Screen.height = 768;
   window.controls = {&Image1, &ContinueButton, &Screen};
-}
-
-DataPathForm::DataPathForm() {
-  window.fixedSize = true;
-  edit(Edit1, "Edit1", "", {8, 10, 230, 21});
-  button(OKButton, "OKButton", "OK", {248, 8, 72, 25});
-  window.controls = {&Edit1, &OKButton};
 }
 
 SignalParametersForm::SignalParametersForm() {
@@ -199,7 +192,7 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
   };
   for (suite::MenuItem& m : main.window.menu) m.enabled = false;
 
-  dataPath.OKButton.onClick = [this] { DataPathOKClick(); };
+  dataPath.OKButton.onClick = [this] { dataPath.ok(shell_, dataFolder); };
   density.OKButton.onClick = [this] { DensityOKClick(); };
   ricker.CheckButton.onClick = [this] { RickerCheckClick(); };
   ricker.CloseButton.onClick = [this] { RickerCloseClick(); };
@@ -218,6 +211,9 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
     signalParameters.Edit2.text = "1";
     signalParameters.Edit3.text = "";
     signalChecked = false;
+    // The defaults shown are in force until a Check.
+    signalInForce = SignalValues{};
+    signalInForce.boxes = {"200", "1"};
   };
 }
 
@@ -304,17 +300,7 @@ void WavebenchApp::FormMouseDown(int x, int y) {
 
 // ---- Configure ----
 
-void WavebenchApp::SetDataPath1Click() {
-  dataPath.Edit1.text = suite::dataPathProposal(dataFolder);
-  dataPathNotShown = false;
-  dataPath.window.width = 330;
-  dataPath.window.height = 73;
-  shell_.show(dataPath.window);
-}
-
-void WavebenchApp::DataPathOKClick() {
-  if (!suite::confirmDataPath(shell_, dataPath.window, dataPath.Edit1, kDataPathLimit, dataFolder)) return;
-}
+void WavebenchApp::SetDataPath1Click() { dataPath.open(shell_, dataFolder); }
 
 void WavebenchApp::SpectralDensity1Click() { shell_.show(density.window); }
 
@@ -362,7 +348,7 @@ void WavebenchApp::clearSpectra() {
 }
 
 void WavebenchApp::Open1Click() {
-  if (dataPathNotShown) {
+  if (!dataPath.isSet()) {
     shell_.message("Please set Data Path via Configure on the menu");
     return;
   }
@@ -414,60 +400,56 @@ void WavebenchApp::RickerParameters1Click() {
   shell_.show(ricker.window);
 }
 
+namespace {
+std::vector<std::string> texts(std::initializer_list<const suite::EditBox*> boxes) {
+  std::vector<std::string> t;
+  for (const suite::EditBox* b : boxes) t.push_back(b->text);
+  return t;
+}
+}  // namespace
+
 void WavebenchApp::RickerCheckClick() {
-  for (;;) {
-    rickerChecked = true;
-    int fc = suite::StrToInt(ricker.Edit1.text);
-    int s = suite::StrToInt(ricker.Edit2.text);
-    const int p = suite::StrToInt(ricker.Edit3.text);
-    if (fc < 10 || fc > 166) {
-      shell_.message("Centre Frequency is out of range: resetting to default.");
-      ricker.Edit1.text = "30";
-      fc = 30;
-      rickerChecked = false;
-    }
-    // An interval below 1 would divide by zero below.
-    if (s < 1) {
-      shell_.message("Sample Interval is out of range: resetting to default.");
-      ricker.Edit2.text = "2";
-      s = 2;
-      rickerChecked = false;
-    }
-    if ((3 * fc) / s > maxComponents) {
-      shell_.message("Please increase spectral components via Configure/ Spectral Density");
-      if ((3 * fc) / 8 >= maxComponents) {
-        // No interval of 8 Hz or less gives few enough lines: the check
-        // would go round for ever.
-        const int highest = std::min(166, (8 * maxComponents - 1) / 3);
-        shell_.message("Centre Frequency is too high for " + std::to_string(maxComponents) +
-                       " spectral components: the highest is " + std::to_string(highest) + " Hz");
-        rickerChecked = false;
-        return;
-      }
-      while ((3 * fc) / s >= maxComponents) {
-        s *= 2;
-        ricker.Edit2.text = std::to_string(s);
-      }
-      rickerChecked = false;
-    }
-    if (s > 8) {
-      shell_.message("Sample Interval is out of range: resetting to default.");
-      ricker.Edit2.text = "2";
-      rickerChecked = false;
-    }
-    if (p > 180 || p < -180) {
-      shell_.message("Phase Shift is out of range: resetting to default.");
-      ricker.Edit3.text = "0";
-      rickerChecked = false;
-    }
-    if (ricker.Edit4.text.empty()) {
-      shell_.message("Please enter a Descriptive Title: default is entered meantime");
-      ricker.Edit4.text = "???";
-      rickerChecked = false;
-    }
-    if (rickerChecked) break;
-  }
-  shell_.message("Parameters OK");
+  RickerForm& f = ricker;
+  std::optional<RickerValues> v =
+      suite::checkAndRepair(shell_, "Parameters OK", [&](suite::CheckRound& r) {
+        RickerValues v{suite::StrToInt(f.Edit1.text), suite::StrToInt(f.Edit2.text),
+                       suite::StrToInt(f.Edit3.text), f.Edit4.text, {}};
+        if (v.centre < 10 || v.centre > 166) {
+          r.repair(f.Edit1, "Centre Frequency is out of range: resetting to default.", "30");
+          v.centre = 30;
+        }
+        // An interval below 1 would divide by zero below.
+        if (v.interval < 1) {
+          r.repair(f.Edit2, "Sample Interval is out of range: resetting to default.", "2");
+          v.interval = 2;
+        }
+        if ((3 * v.centre) / v.interval > maxComponents) {
+          r.repaired("Please increase spectral components via Configure/ Spectral Density");
+          if ((3 * v.centre) / 8 >= maxComponents) {
+            // No interval of 8 Hz or less gives few enough lines: the check
+            // would go round for ever.
+            const int highest = std::min(166, (8 * maxComponents - 1) / 3);
+            r.refuse("Centre Frequency is too high for " + std::to_string(maxComponents) +
+                     " spectral components: the highest is " + std::to_string(highest) + " Hz");
+            return v;
+          }
+          while ((3 * v.centre) / v.interval >= maxComponents) {
+            v.interval *= 2;
+            f.Edit2.text = std::to_string(v.interval);
+          }
+        }
+        if (v.interval > 8)
+          r.repair(f.Edit2, "Sample Interval is out of range: resetting to default.", "2");
+        if (v.phase > 180 || v.phase < -180)
+          r.repair(f.Edit3, "Phase Shift is out of range: resetting to default.", "0");
+        if (f.Edit4.text.empty())
+          r.repair(f.Edit4, "Please enter a Descriptive Title: default is entered meantime", "???");
+        return v;
+      });
+  rickerChecked = v.has_value();
+  if (!v) return;
+  rickerInForce = *v;
+  rickerInForce.boxes = texts({&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4});
 }
 
 void WavebenchApp::RickerCloseClick() { shell_.hide(ricker.window); }
@@ -475,52 +457,42 @@ void WavebenchApp::RickerCloseClick() { shell_.hide(ricker.window); }
 void WavebenchApp::UserParameters1Click() { shell_.show(userDefined.window); }
 
 void WavebenchApp::UserCheckClick() {
-  for (;;) {
-    userChecked = true;
-    const int d = suite::StrToInt(userDefined.Edit1.text);
-    const int p = suite::StrToInt(userDefined.Edit2.text);
-    if (d != 1 && d != 2 && d != 4 && d != 8) {
-      shell_.message("Frequency Increment is out of range");
-      userDefined.Edit1.text = "4";
-      userChecked = false;
-    } else if (d == 1 && userDefinedCount(1) > maxComponents) {
-      // 1 Hz would need 160 lines to reach 160 Hz.
-      shell_.message("A Frequency Increment of 1 Hz needs 160 spectral lines, more than the " +
-                     std::to_string(maxComponents) + " of the Spectral Density: resetting to default");
-      userDefined.Edit1.text = "4";
-      userChecked = false;
-    }
-    if (p < -180 || p > 180) {
-      shell_.message("Phase shift is out of range");
-      userDefined.Edit2.text = "0";
-      userChecked = false;
-    }
-    if (userDefined.Edit3.text.empty()) {
-      shell_.message("Please enter a Descriptive Title: default is entered meantime");
-      userDefined.Edit3.text = "???";
-      userChecked = false;
-    }
-    if (userChecked) break;
-  }
-  shell_.message("Parameters OK");
+  UserDefinedForm& f = userDefined;
+  std::optional<UserValues> v =
+      suite::checkAndRepair(shell_, "Parameters OK", [&](suite::CheckRound& r) {
+        UserValues v{suite::StrToInt(f.Edit1.text), suite::StrToInt(f.Edit2.text), f.Edit3.text, {}};
+        if (v.step != 1 && v.step != 2 && v.step != 4 && v.step != 8) {
+          r.repair(f.Edit1, "Frequency Increment is out of range", "4");
+        } else if (v.step == 1 && userDefinedCount(1) > maxComponents) {
+          // 1 Hz would need 160 lines to reach 160 Hz.
+          r.repair(f.Edit1,
+                   "A Frequency Increment of 1 Hz needs 160 spectral lines, more than the " +
+                       std::to_string(maxComponents) +
+                       " of the Spectral Density: resetting to default",
+                   "4");
+        }
+        if (v.phase < -180 || v.phase > 180) r.repair(f.Edit2, "Phase shift is out of range", "0");
+        if (f.Edit3.text.empty())
+          r.repair(f.Edit3, "Please enter a Descriptive Title: default is entered meantime", "???");
+        return v;
+      });
+  userChecked = v.has_value();
+  if (!v) return;
+  userInForce = *v;
+  userInForce.boxes = texts({&f.Edit1, &f.Edit2, &f.Edit3});
 }
 
 void WavebenchApp::UserCloseClick() {
+  const UserDefinedForm& f = userDefined;
+  if (userChecked && texts({&f.Edit1, &f.Edit2, &f.Edit3}) != userInForce.boxes)
+    userChecked = false;  // edited after the check
   if (!userChecked) {
     shell_.message("Please check parameters first");
     return;
   }
-  userStep = suite::StrToInt(userDefined.Edit1.text);
-  userPhase = suite::StrToInt(userDefined.Edit2.text);
-  const int lines = userDefinedCount(userStep);
-  if (lines == 0 || (userStep == 1 && lines > maxComponents) || userPhase < -180 ||
-      userPhase > 180 || userDefined.Edit3.text.empty()) {
-    // Edited after the check.
-    userChecked = false;
-    shell_.message("Please check parameters first");
-    return;
-  }
-  spectra.title = userDefined.Edit3.text;
+  userStep = userInForce.step;
+  userPhase = userInForce.phase;
+  spectra.title = userInForce.title;
   userConfirmed = true;
   shell_.hide(userDefined.window);
 }
@@ -541,18 +513,16 @@ void WavebenchApp::UserCreate1Click() {
 
 void WavebenchApp::DrawSpectra1Click() {
   if (rickerChecked && !opened && !editInProgress && !rickerGenerated) {
-    const int fc = suite::StrToInt(ricker.Edit1.text);
-    const int s = suite::StrToInt(ricker.Edit2.text);
-    const int p = suite::StrToInt(ricker.Edit3.text);
-    if (fc < 10 || fc > 166 || s < 1 || s > 8 || (3 * fc) / s > maxComponents || p < -180 ||
-        p > 180 || ricker.Edit4.text.empty()) {
+    const RickerForm& f = ricker;
+    if (texts({&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4}) != rickerInForce.boxes) {
       // The boxes were edited after Check.
       rickerChecked = false;
       shell_.message("Please Check the Ricker parameters again");
       return;
     }
+    const RickerValues& v = rickerInForce;
     const std::string path = spectra.sourcePath;
-    spectra = rickerSpectrum(fc, s, p, ricker.Edit4.text);
+    spectra = rickerSpectrum(v.centre, v.interval, v.phase, v.title);
     spectra.sourcePath = path;
     fillList();
     rickerGenerated = true;
@@ -578,39 +548,28 @@ void WavebenchApp::SignalParameters1Click() {
 }
 
 void WavebenchApp::SignalCheckClick() {
-  for (;;) {
-    signalChecked = true;
-    const int length = suite::StrToInt(signalParameters.Edit1.text);
-    if (length > 2000) {
-      shell_.message("Signal Length is too great: resetting to default");
-      signalParameters.Edit1.text = "200";
-      signalChecked = false;
-    }
-    if (length < 50) {
-      shell_.message("Signal Length is too small: resetting to default");
-      signalParameters.Edit1.text = "50";
-      signalChecked = false;
-    }
-    const int dt = suite::StrToInt(signalParameters.Edit2.text);
-    if (dt > 4) {
-      shell_.message("Sample Interval is too great: resetting to default");
-      signalParameters.Edit2.text = "1";
-      signalChecked = false;
-    } else if (dt < 1) {
-      // Zero would divide by zero in the synthesis.
-      shell_.message("Sample Interval must be at least 1 ms: resetting to default");
-      signalParameters.Edit2.text = "1";
-      signalChecked = false;
-    }
-    signalTitle = signalParameters.Edit3.text;
-    if (signalTitle.empty()) {
-      shell_.message("Please insert a Descriptive Title: default entered meantime");
-      signalParameters.Edit3.text = "???";
-      signalChecked = false;
-    }
-    if (signalChecked) break;
-  }
-  shell_.message("Parameters OK");
+  SignalParametersForm& f = signalParameters;
+  std::optional<SignalValues> v =
+      suite::checkAndRepair(shell_, "Parameters OK", [&](suite::CheckRound& r) {
+        SignalValues v;
+        v.length = suite::StrToInt(f.Edit1.text);
+        if (v.length > 2000)
+          r.repair(f.Edit1, "Signal Length is too great: resetting to default", "200");
+        if (v.length < 50) r.repair(f.Edit1, "Signal Length is too small: resetting to default", "50");
+        v.interval = suite::StrToInt(f.Edit2.text);
+        if (v.interval > 4)
+          r.repair(f.Edit2, "Sample Interval is too great: resetting to default", "1");
+        else if (v.interval < 1)  // zero would divide by zero in the synthesis
+          r.repair(f.Edit2, "Sample Interval must be at least 1 ms: resetting to default", "1");
+        v.title = signalTitle = f.Edit3.text;
+        if (v.title.empty())
+          r.repair(f.Edit3, "Please insert a Descriptive Title: default entered meantime", "???");
+        return v;
+      });
+  signalChecked = v.has_value();
+  if (!v) return;
+  signalInForce = *v;
+  signalInForce.boxes = texts({&f.Edit1, &f.Edit2});
 }
 
 void WavebenchApp::SignalCloseClick() {
@@ -630,14 +589,12 @@ void WavebenchApp::DrawSignal1Click() {
     shell_.message("Please check - signal parameters set?  Spectra drawn?");
     return;
   }
-  const int length = suite::StrToInt(signalParameters.Edit1.text);
-  const int dt = suite::StrToInt(signalParameters.Edit2.text);
-  if (length < 50 || length > 2000 || dt < 1 || dt > 4) {
-    // The boxes hold values that Check would refuse.
+  if (texts({&signalParameters.Edit1, &signalParameters.Edit2}) != signalInForce.boxes) {
+    // The boxes were edited since they were checked (or shown).
     shell_.message("Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms");
     return;
   }
-  signal = synthesize(spectra, length, dt);
+  signal = synthesize(spectra, signalInForce.length, signalInForce.interval);
   signalComputed = true;
   clipped = false;
   clickCount = 0;

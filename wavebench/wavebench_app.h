@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
@@ -22,13 +23,6 @@ struct MainForm {
   suite::Button ContinueButton;
   suite::Picture Screen;  // the 1024 x 768 page, shown after "Continue"
   MainForm();
-};
-
-struct DataPathForm {
-  suite::Window window{"TDataPath", "Set Data Path", 330, 73};
-  suite::EditBox Edit1;
-  suite::Button OKButton;
-  DataPathForm();
 };
 
 struct SignalParametersForm {
@@ -71,6 +65,25 @@ struct UserDefinedForm {
 
 suite::HelpTexts helpTexts();
 
+// The values a parameter window's Check put in force, with the texts of the
+// boxes they were read from: a box edited since then asks for a new Check
+// rather than being used unchecked.
+struct RickerValues {
+  int centre = 30, interval = 2, phase = 0;
+  std::string title;
+  std::vector<std::string> boxes;
+};
+struct UserValues {
+  int step = 4, phase = 0;
+  std::string title;
+  std::vector<std::string> boxes;
+};
+struct SignalValues {
+  int length = 200, interval = 1;
+  std::string title;
+  std::vector<std::string> boxes;
+};
+
 // The title picture the program opens on.
 void drawTitlePicture(suite::Canvas& c);
 
@@ -107,7 +120,6 @@ class WavebenchApp : public suite::App {
   void About1Click();
   void Exit1Click();
   // Other windows.
-  void DataPathOKClick();
   void DensityOKClick();
   void RickerCheckClick();
   void RickerCloseClick();
@@ -123,7 +135,11 @@ class WavebenchApp : public suite::App {
   void printPage(suite::Canvas& c, const Page& page);
 
   MainForm main;
-  DataPathForm dataPath;
+  // Opening the window once lets the files be opened (the proposed folder
+  // stands).
+  suite::DataPathWindow dataPath{{"TDataPath", "Set Data Path", 330, 73, {8, 10, 230, 21},
+                                  {248, 8, 72, 25}, "OKButton", "", {}, 80,
+                                  suite::DataPathRule::WindowOpened}};
   SignalParametersForm signalParameters;
   SpectralDataForm spectralData;
   RickerForm ricker;
@@ -133,11 +149,11 @@ class WavebenchApp : public suite::App {
 
   // Program-wide state.
   std::string dataFolder;
-  bool dataPathNotShown = true;
   int maxComponents = kDefaultComponents;
   SpectralSet spectra;
   bool opened = false;           // spectra opened from a file
   bool rickerChecked = false;    // Ricker parameters passed Check
+  RickerValues rickerInForce;
   bool rickerGenerated = false;  // since the last clearing
   bool userCreated = false;      // blank user-defined set created
   bool spectraDrawn = false;
@@ -147,6 +163,7 @@ class WavebenchApp : public suite::App {
   bool userChecked = false;
   bool userConfirmed = false;
   int userStep = 0, userPhase = 0;
+  UserValues userInForce;
   // Signal.
   bool signalChecked = false;
   bool parametersShown = false;
@@ -156,6 +173,7 @@ class WavebenchApp : public suite::App {
   int clickCount = 0;
   int clipStart = 0, clipEnd = 0;
   std::string signalTitle;
+  SignalValues signalInForce;  // the defaults until a Check passes
   Signal signal;
   Page page = screenPage();
 
