@@ -424,6 +424,22 @@ TEST_F(MoveflatFlow, PickSaveAndRestackWithTheSavedVelocities) {
             (std::vector<std::string>{"Time /Velocity Picks", "", "0  2000", "400  2000", "1200  2750",
                                       "2404  2750"}));
 
+  // A pick file gone or spoilt since: said, and the picks read before stay.
+  fs::remove(dir / "flat.tvd");
+  display();
+  EXPECT_EQ(shell.lastMessage(),
+            "No file of T,V picks available: check data path OR check T,V picks saved?");
+  EXPECT_EQ(app.nmo.lastVelocity, 2750);
+  std::ofstream(dir / "flat.tvd") << "3\r\n0 2000\r\n400 2000\r\n";
+  display();
+  EXPECT_EQ(shell.lastMessage().rfind("The T,V picks in " + (dir / "flat.tvd").string() +
+                                          " cannot be used: it does not hold the numbers expected (",
+                                      0),
+            0u)
+      << shell.lastMessage();
+  EXPECT_EQ(app.savedPicks.size(), 4u);
+  EXPECT_TRUE(app.stackOnScreen);
+
   // Choose goes back to Constant and erases the variable-velocity stack.
   ASSERT_TRUE(choose({"T,V Picks", "Choose"}));
   EXPECT_EQ(app.settings.RadioGroup1.itemIndex, 0);
