@@ -80,7 +80,11 @@ std::optional<std::string> interfaceCountRefusal(int c, int n) {
   return std::nullopt;
 }
 
-ModelLoad refused(std::string why) { return ModelLoad{std::nullopt, std::move(why)}; }
+ModelLoad refused(const std::string& why) {
+  ModelLoad load;
+  load.report.refuse(why);
+  return load;
+}
 
 ModelLoad parseModel(suite::TextReader in) {
   GeoModel m;
@@ -114,7 +118,9 @@ ModelLoad parseModel(suite::TextReader in) {
   }
   m.sectionLength = in.readInt();
   if (auto why = validate(m)) return refused(*why);
-  return ModelLoad{std::move(m), {}};
+  ModelLoad load;
+  load.value = std::move(m);
+  return load;
 }
 
 std::string trimmed(const std::string& s) {

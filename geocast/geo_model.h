@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace geocast {
 
 // The fixed capacities of the model; a file beyond them is refused.
@@ -47,13 +49,10 @@ struct GeoModel {
   int sectionLength = 0;          // ms
 };
 
-// A model file read: the model, or why it was refused (a message naming the
-// limit or the fault). Text where a number is expected, or a file that cannot
-// be opened, throws the run time's RunTimeError instead.
-struct ModelLoad {
-  std::optional<GeoModel> model;
-  std::string refusal;
-};
+// A model file read: the model, or a report refusing it with a message
+// naming the limit or the fault. Text where a number is expected, or a file
+// that cannot be opened, throws the run time's RunTimeError instead.
+using ModelLoad = suite::Loaded<GeoModel>;
 
 // Reads a GeoModelFile. Lithology lines fill entries 1, 2, ... in file order
 // whatever their numbers; the numbers of a line may be separated by any

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/data_path.h"
 #include "common/format.h"
@@ -125,17 +126,6 @@ SectionParametersForm::SectionParametersForm() {
   window.controls = {&Edit1, &Label1, &Edit2, &Label2, &GroupBox1, &CheckButton, &OKButton};
 }
 
-SetDataPathForm::SetDataPathForm() {
-  window.stayOnTop = true;
-  window.fixedSize = true;
-  Edit1.name = "Edit1";
-  Edit1.bounds = {8, 12, 309, 21};
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {125, 44, 75, 25};
-  window.controls = {&Edit1, &OKButton};
-}
-
 GeocastApp::GeocastApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Geocast, helpTexts()), shell_(shell) {
   main.Image1.onPaint = [this] { drawStartPicture(); };
@@ -172,16 +162,9 @@ std::vector<suite::Window*> GeocastApp::windows() {
 
 void GeocastApp::drawStartPicture() { geocast::drawStartPicture(shell_.canvas(main.Image1)); }
 
-void GeocastApp::SetDataPath1Click() {
-  setDataPath.Edit1.text = suite::dataPathProposal(dataFolder);
-  setDataPath.window.width = 325;
-  setDataPath.window.height = 78;
-  shell_.show(setDataPath.window);
-}
+void GeocastApp::SetDataPath1Click() { setDataPath.open(shell_, dataFolder); }
 
-void GeocastApp::SetDataPathOKClick() {
-  if (!suite::confirmDataPath(shell_, setDataPath.window, setDataPath.Edit1, 0, dataFolder)) return;
-}
+void GeocastApp::SetDataPathOKClick() { setDataPath.ok(shell_, dataFolder); }
 
 void GeocastApp::CreateModel1Click() {
   if (dataFolder.empty()) {
@@ -195,11 +178,8 @@ bool GeocastApp::loadModel(const std::string& path) {
   // The model in memory is replaced only by a model that can be used, so a
   // refused file leaves the one before it intact.
   ModelLoad load = readGeoModelFile(path);
-  if (!load.model) {
-    shell_.message(load.refusal);
-    return false;
-  }
-  model = std::move(*load.model);
+  if (!load.report.show(shell_)) return false;
+  model = std::move(*load.value);
   geoModelName = model.name;
   digitisedPending = false;
   return true;
@@ -256,38 +236,41 @@ void GeocastApp::SectionParametersShow() {
   parametersChecked = false;
 }
 
-void GeocastApp::readParameterBoxes() {
-  SectionParametersForm& f = sectionParameters;
-  parameters.traceInterval = suite::StrToInt(f.Edit1.text);
-  parameters.sampleInterval = suite::StrToInt(f.Edit2.text);
-  parameters.peakNoise = static_cast<float>(suite::StrToFloat(f.Edit3.text));
-  parameters.coherence = static_cast<float>(suite::StrToFloat(f.Edit4.text));
+SectionParameters GeocastApp::parameterBoxes() const {
+  const SectionParametersForm& f = sectionParameters;
+  SectionParameters p;
+  p.traceInterval = suite::StrToInt(f.Edit1.text);
+  p.sampleInterval = suite::StrToInt(f.Edit2.text);
+  p.peakNoise = static_cast<float>(suite::StrToFloat(f.Edit3.text));
+  p.coherence = static_cast<float>(suite::StrToFloat(f.Edit4.text));
+  return p;
 }
 
 void GeocastApp::ParametersCheckClick() {
   SectionParametersForm& f = sectionParameters;
-  // Each failing value is put back to its default and the next pass reads it.
-  do {
-    parametersSet = true;
-    readParameterBoxes();
-    auto reset = [&](suite::EditBox& box, const char* message, const char* value) {
-      shell_.message(message);
-      box.text = value;
-      parametersSet = false;
-    };
-    const SectionParameters& p = parameters;
-    if (p.traceInterval < 10 || p.traceInterval > 200) reset(f.Edit1, kTraceIntervalMessage, "20");
-    // An interval of 0 or less would divide by zero in the synthesis.
-    if (p.sampleInterval == 3 || p.sampleInterval > 4 || p.sampleInterval < 1)
-      reset(f.Edit2, kSampleIntervalMessage, "2");
-    if (!(p.peakNoise <= 0.3f)) reset(f.Edit3, kPeakNoiseMessage, "0.02");
-    else if (p.peakNoise < 0) reset(f.Edit3, "Noise amplitude should not be negative", "0.02");
-    if (p.coherence > 100) reset(f.Edit4, kCoherenceMessage, "70");
-    else if (p.coherence < 0)
-      reset(f.Edit4, "% Noise trace-to-trace should not be negative", "70");
-  } while (!parametersSet);
+  // A failing value is put back to its default, which the next round reads.
+  std::optional<SectionParameters> checked =
+      suite::checkAndRepair(shell_, "Section Parameters OK", [&](suite::CheckRound& r) {
+        const SectionParameters p = parameterBoxes();
+        if (p.traceInterval < 10 || p.traceInterval > 200)
+          r.repair(f.Edit1, kTraceIntervalMessage, "20");
+        // An interval of 0 or less would divide by zero in the synthesis.
+        if (p.sampleInterval == 3 || p.sampleInterval > 4 || p.sampleInterval < 1)
+          r.repair(f.Edit2, kSampleIntervalMessage, "2");
+        if (!(p.peakNoise <= 0.3f))
+          r.repair(f.Edit3, kPeakNoiseMessage, "0.02");
+        else if (p.peakNoise < 0)
+          r.repair(f.Edit3, "Noise amplitude should not be negative", "0.02");
+        if (p.coherence > 100)
+          r.repair(f.Edit4, kCoherenceMessage, "70");
+        else if (p.coherence < 0)
+          r.repair(f.Edit4, "% Noise trace-to-trace should not be negative", "70");
+        return p;
+      });
+  if (!checked) return;
+  parameters = *checked;
+  parametersSet = true;
   parametersChecked = true;
-  shell_.message("Section Parameters OK");
 }
 
 void GeocastApp::ParametersOKClick() {
@@ -295,7 +278,7 @@ void GeocastApp::ParametersOKClick() {
     shell_.message("Please check the parameters first");
     return;
   }
-  readParameterBoxes();
+  parameters = parameterBoxes();
   writeParameterFile(modelFile(".par"), geoModelName, parameters, CoherenceForm::Window);
   shell_.hide(sectionParameters.window);
 }
@@ -336,14 +319,10 @@ void GeocastApp::Wavelet1Click() {
   d.filter = "*.sig|*.sig";
   std::optional<std::string> path = shell_.openDialog(d);
   if (!path) return;
-  suite::WaveletResult r = suite::readWavelet(*path, suite::geocastWaveletRules(),
-                                              [this](const std::string& t) { shell_.message(t); });
+  suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::geocastWaveletRules());
   // A refused file leaves the wavelet loaded before in force, name included.
-  if (!r.wavelet) {
-    shell_.message(r.refusal);
-    return;
-  }
-  wavelet = SectionWavelet{std::move(r.wavelet->samples), r.wavelet->firstSample, *path};
+  if (!r.report.show(shell_)) return;
+  wavelet = SectionWavelet{std::move(r.value->samples), r.value->firstSample, *path};
   waveletLoaded = true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "geocast/geo_model.h"
 #include "geocast/section.h"
@@ -54,13 +55,6 @@ struct SectionParametersForm {
   SectionParametersForm();
 };
 
-struct SetDataPathForm {
-  suite::Window window{"TSetDataPath", "SetDataPath", 325, 78};
-  suite::EditBox Edit1;
-  suite::Button OKButton;
-  SetDataPathForm();
-};
-
 suite::HelpTexts helpTexts();
 
 class GeocastApp : public suite::App {
@@ -99,7 +93,10 @@ class GeocastApp : public suite::App {
   void drawStartPicture();
 
   MainForm main;
-  SetDataPathForm setDataPath;
+  // No length limit in GEOCAST; the folder counts once OK accepted it.
+  suite::DataPathWindow setDataPath{{"TSetDataPath", "SetDataPath", 325, 78, {8, 12, 309, 21},
+                                     {125, 44, 75, 25}, "OKButton", "", {}, 0,
+                                     suite::DataPathRule::FolderConfirmed, true}};
   LithologiesForm lithologies;
   ReportForm report;
   SectionParametersForm sectionParameters;
@@ -136,7 +133,8 @@ class GeocastApp : public suite::App {
   // The GeoModelFile of the model named in this run.
   bool loadNamedModel();
   std::string modelFile(const std::string& ext) const { return dataFolder + geoModelName + ext; }
-  void readParameterBoxes();
+  // The four boxes as they stand (conversion errors thrown).
+  SectionParameters parameterBoxes() const;
 
   suite::Shell& shell_;
 };

@@ -88,10 +88,10 @@ TEST_F(ModelFiles, FinishConvertsTheDigitisingFileIntoTheModelFile) {
                   "   3000  3", "  1   120  2   220  3   320  1", "400"}));
 
   ModelLoad back = readGeoModelFile(r.modelPath);
-  ASSERT_TRUE(back.model) << back.refusal;
-  EXPECT_EQ(back.model->cps.size(), 4u);
-  EXPECT_EQ(back.model->cps[1].distance, 1483);
-  EXPECT_EQ(back.model->cps[2].lithology[4], 1);
+  ASSERT_TRUE(back.value) << back.report.refusal();
+  EXPECT_EQ(back.value->cps.size(), 4u);
+  EXPECT_EQ(back.value->cps[1].distance, 1483);
+  EXPECT_EQ(back.value->cps[2].lithology[4], 1);
 }
 
 TEST_F(ModelFiles, FinishRefusesDigitisingFilesThatMakeNoModel) {
@@ -168,16 +168,16 @@ TEST(ModelReading, LithologiesFillEntriesInFileOrderWhateverTheirNumbers) {
   ModelLoad r = readGeoModelText(crlf({"Order", "3", "3   3000 2.29", "1 2000   2.07",
                                        "  2\t2500 2.19", "1", "      0  2",
                                        "  1   100  3   200  2", "300"}));
-  ASSERT_TRUE(r.model) << r.refusal;
-  EXPECT_EQ(r.model->name, "Order");
-  EXPECT_EQ(r.model->lithologies.count, 3);
-  EXPECT_EQ(r.model->lithologies.velocity[1], 3000.0f);
-  EXPECT_EQ(r.model->lithologies.velocity[2], 2000.0f);
-  EXPECT_EQ(r.model->lithologies.velocity[3], 2500.0f);
-  EXPECT_EQ(r.model->lithologies.density[3], 2.19f);
-  EXPECT_EQ(r.model->cps[0].lithology[2], 3);
-  EXPECT_EQ(r.model->cps[0].depth[2], 200.0f);
-  EXPECT_EQ(r.model->sectionLength, 300);
+  ASSERT_TRUE(r.value) << r.report.refusal();
+  EXPECT_EQ(r.value->name, "Order");
+  EXPECT_EQ(r.value->lithologies.count, 3);
+  EXPECT_EQ(r.value->lithologies.velocity[1], 3000.0f);
+  EXPECT_EQ(r.value->lithologies.velocity[2], 2000.0f);
+  EXPECT_EQ(r.value->lithologies.velocity[3], 2500.0f);
+  EXPECT_EQ(r.value->lithologies.density[3], 2.19f);
+  EXPECT_EQ(r.value->cps[0].lithology[2], 3);
+  EXPECT_EQ(r.value->cps[0].depth[2], 200.0f);
+  EXPECT_EQ(r.value->sectionLength, 300);
 }
 
 // A model of `lith` lithologies and the given CP lines.
@@ -217,11 +217,11 @@ TEST(ModelReading, ModelsBeyondTheLimitsOrOutOfOrderAreRefused) {
                 "Control point 1 has a depth beyond the range of -32768 to 32767 m"},
        }) {
     ModelLoad r = readGeoModelText(c.text);
-    EXPECT_FALSE(r.model) << c.refusal;
-    EXPECT_EQ(r.refusal, c.refusal);
+    EXPECT_FALSE(r.value) << c.refusal;
+    EXPECT_EQ(r.report.refusal(), c.refusal);
   }
   // CPs sharing a distance may differ: the faulted and program-made ones.
-  EXPECT_TRUE(readGeoModelText(modelText(2, {"0 1", "1 100 2", "0 2", "1 100 2 200 1"}, 2)).model);
+  EXPECT_TRUE(readGeoModelText(modelText(2, {"0 1", "1 100 2", "0 2", "1 100 2 200 1"}, 2)).value);
 }
 
 TEST_F(ModelFiles, UnreadableFilesAreTheRunTimesErrors) {
@@ -262,8 +262,8 @@ TEST(Report, LinesOfASmallModel) {
   ModelLoad r = readGeoModelText(crlf({"Report", "2", "1 1800 2.02", "2 2500 2.19", "2",
                                        "0 3", "1 81 2 180 1 250 2", "500 3",
                                        "1 90 2 190 1 260 2", "700"}));
-  ASSERT_TRUE(r.model);
-  std::vector<std::string> lines = modelReport(*r.model);
+  ASSERT_TRUE(r.value);
+  std::vector<std::string> lines = modelReport(*r.value);
   ASSERT_EQ(lines.size(), 60u);
   const std::vector<std::string> head = {"Report",
                                          "2 Lithology Definitions",
@@ -285,8 +285,8 @@ TEST(Report, SevenLithologiesAndEighteenCpsUseLinesZeroTo48) {
   std::vector<std::string> cps;
   for (int c = 0; c < 18; ++c) cps.insert(cps.end(), {std::to_string(c * 100) + " 1", "1 1234.5 7"});
   ModelLoad r = readGeoModelText(modelText(7, cps, 18));
-  ASSERT_TRUE(r.model) << r.refusal;
-  std::vector<std::string> lines = modelReport(*r.model);
+  ASSERT_TRUE(r.value) << r.report.refusal();
+  std::vector<std::string> lines = modelReport(*r.value);
   EXPECT_EQ(lines[10], "18 Control Points");
   EXPECT_EQ(lines[11], "Lithologies....");
   EXPECT_EQ(lines[12], "1/7/");
