@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "moveflat/moveflat_app.h"
 #include "moveflat/nmo.h"
 #include "moveflat/panels.h"
@@ -100,7 +102,7 @@ BENCHMARK(BM_MoveflatNmoStackRedraw61x702)->Unit(benchmark::kMillisecond);
 // The whole Display command of the program, gather file read beforehand.
 static void BM_MoveflatDisplayCommand61x702(benchmark::State& state) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "moveflat_bench";
+  const fs::path dir = fs::temp_directory_path() / ("moveflat_bench_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
     const moveflat::Gather g = largestGather();

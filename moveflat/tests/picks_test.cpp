@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace moveflat {
 namespace {
 
@@ -50,7 +52,8 @@ TEST(PickFile, ExactTextAndReadBack) {
                                              "  2404  2750"};
   EXPECT_EQ(pickFileLines(list), expected);
 
-  const auto dir = std::filesystem::temp_directory_path() / "moveflat_picks_test";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("moveflat_picks_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "g.tvd").string();
   writePickFile(path, list);
