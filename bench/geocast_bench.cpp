@@ -83,4 +83,20 @@ static void BM_GeocastSection1000Traces(benchmark::State& state) {
 }
 BENCHMARK(BM_GeocastSection1000Traces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The same traces computed without the file: reflectivity, noise and the
+// 200-sample convolution.
+static void BM_GeocastSynthesis1000Traces(benchmark::State& state) {
+  const geocast::GeoModel m = wideModel();
+  const geocast::SectionParameters p{20, 1, 0.015f, 70};
+  const geocast::SectionWavelet w = longWavelet();
+  const auto traces = geocast::buildModelTraces(m, geocast::segmentTraceCounts(m, p.traceInterval));
+  for (auto _ : state) {
+    geocast::SectionSynthesizer synth(p, w, m.sectionLength);
+    suite::UniformRandom random(suite::UniformRandom::GeocastSeed);
+    synth.startNoise(random);
+    for (const auto& t : traces) benchmark::DoNotOptimize(synth.nextTrace(t, random).data());
+  }
+}
+BENCHMARK(BM_GeocastSynthesis1000Traces)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -149,8 +149,10 @@ SectionSynthesizer::SectionSynthesizer(const SectionParameters& p, const Section
   ns_ = samplesPerTrace(sectionLength, p.sampleInterval);
   const int lastOut = (ns_ - 1) * p.sampleInterval;
   lastMs_ = std::max(1000, lastOut);
-  // Reflectivity reaches an output time up to the wavelet's start before it.
-  lastLag_ = std::max(lastMs_, lastOut - std::min(0, w.firstMs));
+  // Reflectivity reaches an output time up to the wavelet's start before it;
+  // a wavelet starting absurdly early reaches no further than 100 s.
+  const long long reach = lastOut - std::min(0LL, static_cast<long long>(w.firstMs));
+  lastLag_ = static_cast<int>(std::clamp<long long>(reach, lastMs_, lastMs_ + 100000LL));
   r_.assign(lastLag_ + 1, 0.0f);
   prevNoise_.assign(lastMs_ + 1, 0.0f);
   noise_.assign(lastMs_ + 1, 0.0f);
@@ -198,18 +200,20 @@ const std::vector<float>& SectionSynthesizer::nextTrace(const ModelTrace& t,
   // Convolution, aligned by the wavelet's first-sample time: reflectivity
   // at a ms and wavelet sample m (at t0 + m ms) add Trunc(r * w) at a + t0 + m.
   std::fill(acc_.begin(), acc_.end(), 0);
-  const int t0 = w_.firstMs;
-  const int last = static_cast<int>(acc_.size()) - 1;
-  const int width = static_cast<int>(wav_.size());
-  const double* wav = wav_.data();
+  const long long t0 = w_.firstMs;
+  const long long last = static_cast<long long>(acc_.size()) - 1;
+  const long long width = static_cast<long long>(wav_.size());
   for (int a = 0; a <= lastLag_; ++a) {
     const double x = r_[a];
     if (x == 0) continue;
-    const int shift = a + t0;
-    const int mlo = std::max(0, -shift);
-    const int mhi = std::min(width - 1, last - shift);
-    int* o = acc_.data() + shift;
-    for (int m = mlo; m <= mhi; ++m) {
+    const long long shift = a + t0;  // output time of the wavelet's first sample
+    const long long mlo = std::max(0LL, -shift);
+    const long long mhi = std::min(width - 1, last - shift);
+    if (mhi < mlo) continue;
+    int* o = acc_.data() + (shift + mlo);
+    const double* wav = wav_.data() + mlo;
+    const int count = static_cast<int>(mhi - mlo + 1);
+    for (int m = 0; m < count; ++m) {
       int v = o[m] + static_cast<int>(x * wav[m]);
       v = v > AccumulatorLimit ? AccumulatorLimit : v;
       v = v < -AccumulatorLimit ? -AccumulatorLimit : v;

@@ -178,5 +178,15 @@ TEST(Synthesis, TheAccumulatorSaturatesInsteadOfWrapping) {
   EXPECT_GT(atLimit, 50);
 }
 
+TEST(Synthesis, AWaveletFarFromTimeZeroAddsNothingAndBreaksNothing) {
+  GeoModel m = model({2000, 3000}, {cp(0, {500}, {1, 2})});
+  for (int t0 : {-2147483647 - 1, -5000, 5000, 2147483647}) {
+    SectionWavelet w = spike(0, 3);
+    w.firstMs = t0;
+    const std::vector<std::vector<float>> out = synthesise(m, {20, 2, 0.0f, 0}, w);
+    for (float x : out[0]) EXPECT_EQ(x, 0.0f) << t0;
+  }
+}
+
 }  // namespace
 }  // namespace geocast
