@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/data_path.h"
 #include "common/title_page.h"
@@ -44,17 +45,20 @@ void MainForm::layOut(int w, int h) {
   ContinueButton.bounds = {(w - 90) / 2, Image1.height + margin, 90, buttonH};
 }
 
-ConfigureForm::ConfigureForm() {
-  window.fixedSize = true;
-  Label1.name = "Label1";
-  Label1.caption = "Set Data Path";
-  Label1.bounds = {12, 8, 200, 16};
-  Edit1.name = "Edit1";
-  Edit1.bounds = {12, 28, 258, 21};
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {104, 62, 75, 25};
-  window.controls = {&Label1, &Edit1, &OKButton};
+suite::DataPathDesign configureDesign() {
+  suite::DataPathDesign d;
+  d.className = "TConfigure";
+  d.caption = "CONFIGURE";
+  d.width = 282;
+  d.height = 104;
+  d.label = "Set Data Path";
+  d.labelBounds = {12, 8, 200, 16};
+  d.edit = {12, 28, 258, 21};
+  d.button = {104, 62, 75, 25};
+  d.buttonName = "OKButton";
+  d.limit = kDataPathLimit;
+  d.rule = suite::DataPathRule::FolderConfirmed;
+  return d;
 }
 
 ParametersForm::ParametersForm() {
@@ -105,17 +109,19 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
 
   main.window.menu = {
       suite::menuItem("Configure", [this] { Configure1Click(); }),
-      suite::menuItem("File", nullptr,
-           {suite::menuItem("Open", nullptr,
-                 {suite::menuItem("Sonic+Density", [this] { SonicDensity1Click(); }),
-                  suite::menuItem("Wavelet", [this] { Wavelet1Click(); })})}),
+      suite::menuItem(
+          "File", nullptr,
+          {suite::menuItem("Open", nullptr,
+                           {suite::menuItem("Sonic+Density", [this] { SonicDensity1Click(); }),
+                            suite::menuItem("Wavelet", [this] { Wavelet1Click(); })})}),
       suite::menuItem("Parameters", [this] { Parameters1Click(); }),
       suite::menuItem("Draw", [this] { Draw1Click(); }),
       suite::menuItem("Print Screen", nullptr,
-           {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
-            suite::menuItem("Print", [this] { Print1Click(); })}),
+                      {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
+                       suite::menuItem("Print", [this] { Print1Click(); })}),
       suite::menuItem("Help", nullptr,
-           {suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+                      {suite::menuItem("Manual", [this] { Manual1Click(); }),
+                       suite::menuItem("About", [this] { About1Click(); })}),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   // Until "Continue" only the help can be read.
@@ -128,8 +134,8 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
 }
 
 std::vector<suite::Window*> LogtieApp::windows() {
-  return {&main.window,  &parameters.window,    &configure.window,
-          &help.about(), &help.manual(),        &filesSaved.window};
+  return {&main.window,  &parameters.window, &configure.window,
+          &help.about(), &help.manual(),     &filesSaved.window};
 }
 
 void LogtieApp::drawTitle() {
@@ -142,17 +148,9 @@ void LogtieApp::ContinueClick() {
   scrollOffset = 0;
 }
 
-void LogtieApp::Configure1Click() {
-  configure.Edit1.text = suite::dataPathProposal(dataFolder);
-  configure.window.width = 282;
-  configure.window.height = 104;
-  shell_.show(configure.window);
-}
+void LogtieApp::Configure1Click() { configure.open(shell_, dataFolder); }
 
-void LogtieApp::ConfigureOKClick() {
-  if (!suite::confirmDataPath(shell_, configure.window, configure.Edit1, kDataPathLimit, dataFolder)) return;
-  dataPathConfirmed = true;
-}
+void LogtieApp::ConfigureOKClick() { configure.ok(shell_, dataFolder); }
 
 std::optional<std::string> LogtieApp::askOpen(const std::string& ext) {
   suite::FileDialog d;
@@ -163,7 +161,7 @@ std::optional<std::string> LogtieApp::askOpen(const std::string& ext) {
 }
 
 void LogtieApp::SonicDensity1Click() {
-  if (!dataPathConfirmed) {
+  if (!configure.isSet()) {
     shell_.message("Please set Data Path via Configure on the menu");
     return;
   }
@@ -173,12 +171,9 @@ void LogtieApp::SonicDensity1Click() {
   if (!path) return;  // the log loaded before stays
   // Read into a new log: a refused or unreadable file leaves the previous
   // one loaded and usable.
-  LogLoad load = readLog(*path, [this](const std::string& m) { shell_.message(m); });
-  if (!load.log) {
-    shell_.message(load.refusal);
-    return;
-  }
-  log = std::move(*load.log);
+  suite::Loaded<WellLog> load = loadLog(*path);
+  if (!load.report.show(shell_)) return;
+  log = std::move(*load.value);
   logLoaded = true;
   main.window.caption += "[" + *path + "]";
   // A wavelet of the previous log's interval does not fit this one.
@@ -199,14 +194,10 @@ void LogtieApp::Wavelet1Click() {
   }
   const std::optional<std::string> path = askOpen("sig");
   if (!path) return;  // the wavelet loaded before stays
-  suite::WaveletResult r =
-      suite::readWavelet(*path, suite::logtieWaveletRules(log.twtInterval()),
-                         [this](const std::string& m) { shell_.message(m); });
-  if (!r.wavelet) {
-    shell_.message(r.refusal);
-    return;
-  }
-  wavelet = std::move(*r.wavelet);
+  suite::Loaded<suite::Wavelet> w =
+      suite::loadWavelet(*path, suite::logtieWaveletRules(log.twtInterval()));
+  if (!w.report.show(shell_)) return;
+  wavelet = std::move(*w.value);
   waveletLoaded = true;
   main.window.caption += "[" + path->substr(0, 80) + "]";
 }
@@ -221,46 +212,43 @@ void LogtieApp::keepTimeStepVisible() {
   if (timeStepFor(settings.timeScale, owt) >= 1) return;
   settings.timeScale = smallestTimeScale(owt);
   parameters.Edit1.text = std::to_string(settings.timeScale);
-  shell_.message("Time scale raised to min. = " + std::to_string(settings.timeScale) + " cm/s");
+  shell_.message(timeScaleRaised(settings.timeScale));
+}
+
+std::string LogtieApp::timeScaleRaised(int scale) {
+  return "Time scale raised to min. = " + std::to_string(scale) + " cm/s";
 }
 
 void LogtieApp::ParametersOKClick() {
-  // Every box is converted before anything is applied, so a value that is
-  // not a number leaves the settings in force as they were.
-  int timeScale = suite::StrToInt(parameters.Edit1.text);
-  double amplitude = suite::StrToFloat(parameters.Edit2.text);
-  double interval = suite::StrToFloat(parameters.Edit3.text);
-  int traces = suite::StrToInt(parameters.Edit4.text);
+  // Each round converts every box before anything is applied, so a value
+  // that is not a number leaves the settings in force as they were.
+  ParametersForm& f = parameters;
+  const int owt = logLoaded ? log.owtInterval : 0;
+  std::optional<PlotSettings> checked =
+      suite::checkAndRepair(shell_, "", [&](suite::CheckRound& r) {
+        PlotSettings s;
+        s.timeScale = suite::StrToInt(f.Edit1.text);
+        s.amplitude = suite::StrToFloat(f.Edit2.text);
+        s.traceInterval = suite::StrToFloat(f.Edit3.text);
+        s.traceCount = suite::StrToInt(f.Edit4.text);
+        s.red = f.RadioGroup1.itemIndex == 1;
+        if (s.timeScale > 40)
+          r.repair(f.Edit1, "Time scale restricted to max. = 40 cm/s", "40");
+        else if (timeStepFor(s.timeScale, owt) < 1)
+          r.repair(f.Edit1, timeScaleRaised(smallestTimeScale(owt)),
+                   std::to_string(smallestTimeScale(owt)));
+        if (std::nearbyint(s.amplitude) > 6)
+          r.repair(f.Edit2, "Amplitude restricted to max. = 6", "6");
+        if (std::nearbyint(s.traceInterval) > 40)
+          r.repair(f.Edit3, "Trace interval restricted to max. = 40", "40");
+        if (s.traceCount > 6) r.repair(f.Edit4, "No. of Traces restricted to max. = 6", "6");
+        return s;
+      });
+  if (!checked) return;
   // New settings would not erase the old drawing: take it off first.
   erasePlot();
-
-  if (timeScale > 40) {
-    shell_.message("Time scale restricted to max. = 40 cm/s");
-    timeScale = 40;
-    parameters.Edit1.text = "40";
-  }
-  if (std::nearbyint(amplitude) > 6) {
-    shell_.message("Amplitude restricted to max. = 6");
-    amplitude = 6;
-    parameters.Edit2.text = "6";
-  }
-  if (std::nearbyint(interval) > 40) {
-    shell_.message("Trace interval restricted to max. = 40");
-    interval = 40;
-    parameters.Edit3.text = "40";
-  }
-  if (traces > 6) {
-    shell_.message("No. of Traces restricted to max. = 6");
-    traces = 6;
-    parameters.Edit4.text = "6";
-  }
-  settings.timeScale = timeScale;
-  settings.amplitude = amplitude;
-  settings.traceInterval = interval;
-  settings.traceCount = traces;
-  settings.red = parameters.RadioGroup1.itemIndex == 1;
-  keepTimeStepVisible();
-  deriveDrawingValues(settings, logLoaded ? log.owtInterval : 0);
+  settings = *checked;
+  deriveDrawingValues(settings, owt);
   parametersConfirmed = true;
   shell_.hide(parameters.window);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "common/signal_file.h"
 #include "logtie/plot.h"
@@ -31,21 +32,17 @@ constexpr int kDesignClientHeight = 457;
 
 struct MainForm {
   suite::Window window{"TForm1", "LOGTIE", kStandardClientWidth, kStandardClientHeight};
-  suite::Picture Image1;        // the title picture
+  suite::Picture Image1;  // the title picture
   suite::Button ContinueButton;
-  suite::Picture Screen;        // the plot's canvas, shown after "Continue"
+  suite::Picture Screen;  // the plot's canvas, shown after "Continue"
   MainForm();
   // Places the title picture and the button in a client area of w x h.
   void layOut(int w, int h);
 };
 
-struct ConfigureForm {
-  suite::Window window{"TConfigure", "CONFIGURE", 282, 104};
-  suite::Label Label1;
-  suite::EditBox Edit1;
-  suite::Button OKButton;
-  ConfigureForm();
-};
+// The CONFIGURE window: "Set Data Path", one box and OK; the path counts as
+// set once OK has accepted a folder.
+suite::DataPathDesign configureDesign();
 
 // The plot parameters.
 struct ParametersForm {
@@ -96,13 +93,12 @@ class LogtieApp : public suite::App {
 
   MainForm main;
   ParametersForm parameters;
-  ConfigureForm configure;
+  suite::DataPathWindow configure{configureDesign()};
   FilesSavedForm filesSaved;
   suite::HelpWindows help;
 
   // Program-wide state, cleared at start.
   std::string dataFolder;
-  bool dataPathConfirmed = false;
   bool parametersConfirmed = false;
   bool printerSetUp = false;
   bool plotDrawn = false;
@@ -125,6 +121,7 @@ class LogtieApp : public suite::App {
   void drawPlotNow();
   // Raises a time scale too small for the log to one step a pixel.
   void keepTimeStepVisible();
+  static std::string timeScaleRaised(int scale);
 
   suite::Shell& shell_;
 };

@@ -59,7 +59,9 @@ struct Layout {
   bool printed;
 };
 
-int fontPixels(int points) { return std::max(1, static_cast<int>(Round(points * 96.0 / 72.0 * 1.22))); }
+int fontPixels(int points) {
+  return std::max(1, static_cast<int>(Round(points * 96.0 / 72.0 * 1.22)));
+}
 
 Layout screenLayout(const PlotSettings& s) {
   Layout l;
@@ -227,8 +229,8 @@ void draw(Canvas& c, const Layout& l, const PlotInput& in, const Pens& p) {
 
 void drawPlot(Canvas& c, const PlotInput& in, bool erase) {
   using namespace suite::colors;
-  const Pens pens = erase ? Pens{White, White, White}
-                          : Pens{Red, Black, in.settings.red ? Red : Black};
+  const Pens pens =
+      erase ? Pens{White, White, White} : Pens{Red, Black, in.settings.red ? Red : Black};
   draw(c, screenLayout(in.settings), in, pens);
 }
 

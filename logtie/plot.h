@@ -18,15 +18,15 @@ namespace logtie {
 // The window "Synthetic Seismogram" as confirmed, with what the drawing
 // derives from it.
 struct PlotSettings {
-  int timeScale = 10;         // cm/s
+  int timeScale = 10;  // cm/s
   double amplitude = 3;
   double traceInterval = 20;
   int traceCount = 3;
-  bool red = false;           // seismogram colour: black or red
+  bool red = false;  // seismogram colour: black or red
 
-  int timeStep = 10;          // screen pixels per sample
-  double ampFactor = 0;       // screen pixels per seismogram unit
-  double traceSpacing = 0;    // screen pixels between traces
+  int timeStep = 10;        // screen pixels per sample
+  double ampFactor = 0;     // screen pixels per seismogram unit
+  double traceSpacing = 0;  // screen pixels between traces
 };
 
 // Pixels per sample on the screen for a time scale: scale div 5 for a 2-ms
@@ -47,8 +47,8 @@ struct PlotInput {
   std::span<const float> seismogram;
   int nss = 0;
   const PlotSettings& settings;
-  int scrollOffset = 0;   // samples
-  int displayTop = 0;     // TWT in ms of the sample on the top line
+  int scrollOffset = 0;  // samples
+  int displayTop = 0;    // TWT in ms of the sample on the top line
 };
 
 constexpr int kTopLine = 100;

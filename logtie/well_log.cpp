@@ -95,16 +95,19 @@ int readHeaderInt(Lines& lines) {
   }
 }
 
-LogLoad refuse(std::string message) { return {std::nullopt, std::move(message)}; }
-
 std::string lineRefusal(int line, const std::string& what) {
   return "Check line " + std::to_string(line) + " of .sdt file: " + what;
 }
 
 }  // namespace
 
-LogLoad readLogText(const std::string& text,
-                    const std::function<void(const std::string&)>& message) {
+suite::Loaded<WellLog> loadLogText(const std::string& text) {
+  suite::Loaded<WellLog> result;
+  suite::LoadReport& report = result.report;
+  auto refuse = [&](const std::string& why) {
+    report.refuse(why);
+    return std::move(result);
+  };
   Lines lines(text);
   WellLog log;
   std::string line;
@@ -130,7 +133,7 @@ LogLoad readLogText(const std::string& text,
   while (count <= 0 || read != count) {
     if (!lines.nextWithValue(line)) {
       if (read == 0) return refuse("No samples in .sdt file: check file");
-      message(suite::unexpectedEndOfFile(read));
+      report.say(suite::unexpectedEndOfFile(read));
       count = read;
       break;
     }
@@ -145,9 +148,11 @@ LogLoad readLogText(const std::string& text,
       lines.invalid();
     }
     // Held in 32 bits: a positive value too small for them counts as 0.
-    if (!(static_cast<float>(transit) > 0)) return refuse(lineRefusal(lines.number(), "transit time must be above 0"));
+    if (!(static_cast<float>(transit) > 0))
+      return refuse(lineRefusal(lines.number(), "transit time must be above 0"));
     // Down to -0.5 a density rounds to 0 and counts as not measured.
-    if (suite::Round(static_cast<float>(density)) < 0) return refuse(lineRefusal(lines.number(), "density must not be negative"));
+    if (suite::Round(static_cast<float>(density)) < 0)
+      return refuse(lineRefusal(lines.number(), "density must not be negative"));
     // A transit time so small that the impedance leaves 32-bit range.
     const double v = 1e6 / static_cast<float>(transit);
     const double d = suite::Round(static_cast<float>(density)) == 0 ? gardnerDensity(v) : density;
@@ -158,11 +163,12 @@ LogLoad readLogText(const std::string& text,
     ++read;
   }
   computeImpedanceAndRc(log);
-  return {std::move(log), {}};
+  result.value = std::move(log);
+  return result;
 }
 
-LogLoad readLog(const std::string& path, const std::function<void(const std::string&)>& message) {
-  return readLogText(suite::readTextFile(path), message);
+suite::Loaded<WellLog> loadLog(const std::string& path) {
+  return loadLogText(suite::readTextFile(path));
 }
 
 }  // namespace logtie

@@ -3,10 +3,10 @@
 // reflection-coefficient series computed from them.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/load_report.h"
 
 namespace logtie {
 
@@ -14,9 +14,9 @@ namespace logtie {
 constexpr int kCapacity = 4001;
 
 struct WellLog {
-  std::string wellTitle;   // first 10 characters of line 1
-  int startTwt = 0;        // ms: two-way time of the first sample
-  int owtInterval = 2;     // ms, one-way: 1 or 2
+  std::string wellTitle;           // first 10 characters of line 1
+  int startTwt = 0;                // ms: two-way time of the first sample
+  int owtInterval = 2;             // ms, one-way: 1 or 2
   std::vector<float> transitTime;  // us/ft
   std::vector<float> density;      // g/cc, Gardner's value where none was measured
   std::vector<float> impedance;    // ft/s x g/cc
@@ -38,19 +38,13 @@ void computeImpedanceAndRc(WellLog& log);
 // '-' or '_' (an empty one too).
 bool validWellTitle(const std::string& title);
 
-struct LogLoad {
-  std::optional<WellLog> log;  // set when loaded
-  std::string refusal;         // the message shown when not
-};
-
-// Reads a log file. A short file calls `message` with the end-of-file text
-// and keeps the samples read. A bad title, an interval other than 1 or 2, a
-// file without samples, and a transit time of 0 or less or a negative
-// density (named by line) refuse the file. A value that is not a number
-// throws RunTimeError "Invalid numeric input on line N"; more than 4001
-// samples throw "Range check error".
-LogLoad readLog(const std::string& path, const std::function<void(const std::string&)>& message);
-LogLoad readLogText(const std::string& text,
-                    const std::function<void(const std::string&)>& message);
+// Reads a log file. A short file says the end-of-file text and keeps the
+// samples read. A bad title, an interval other than 1 or 2, a file without
+// samples, and a transit time of 0 or less or a negative density (named by
+// line) refuse the file. A value that is not a number throws RunTimeError
+// "Invalid numeric input on line N"; more than 4001 samples throw "Range
+// check error".
+suite::Loaded<WellLog> loadLog(const std::string& path);
+suite::Loaded<WellLog> loadLogText(const std::string& text);
 
 }  // namespace logtie

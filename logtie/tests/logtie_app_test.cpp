@@ -29,7 +29,8 @@ TEST_F(LogtieShell, StartsOnTheTitleWithOnlyHelpEnabled) {
   EXPECT_EQ(main().caption, "LOGTIE");
   EXPECT_EQ(main().width, kStandardClientWidth);
   EXPECT_EQ(main().height, kStandardClientHeight);
-  for (const suite::MenuItem& m : main().menu) EXPECT_EQ(m.enabled, m.caption == "Help") << m.caption;
+  for (const suite::MenuItem& m : main().menu)
+    EXPECT_EQ(m.enabled, m.caption == "Help") << m.caption;
   EXPECT_FALSE(choose({"Configure"}));
   EXPECT_FALSE(choose({"File", "Open", "Sonic+Density"}));
   EXPECT_FALSE(choose({"Exit"}));
@@ -74,12 +75,12 @@ TEST_F(LogtieShell, ConfigureStoresTheFolderWithASeparator) {
   struct Case {
     std::string typed, stored;
   };
-  for (const Case& c : {Case{"/home/student/data", "/home/student/data/"},
-                        Case{"/home/student/data/", "/home/student/data/"},
-                        Case{"C:\\data\\", "C:\\data\\"}}) {
+  for (const Case& c :
+       {Case{"/home/student/data", "/home/student/data/"},
+        Case{"/home/student/data/", "/home/student/data/"}, Case{"C:\\data\\", "C:\\data\\"}}) {
     setDataPath(c.typed);
     EXPECT_EQ(app.dataFolder, c.stored);
-    EXPECT_TRUE(app.dataPathConfirmed);
+    EXPECT_TRUE(app.configure.folderConfirmed());
     EXPECT_FALSE(app.configure.window.visible);
     ASSERT_TRUE(choose({"Configure"}));
     EXPECT_EQ(app.configure.Edit1.text, c.stored) << "shows the folder in force";
@@ -91,7 +92,7 @@ TEST_F(LogtieShell, ConfigureRefusesTextsItCannotStore) {
   continueToMenus();
   for (const std::string& bad : {std::string(80, 'a'), std::string()}) {
     setDataPath(bad);
-    EXPECT_FALSE(app.dataPathConfirmed);
+    EXPECT_FALSE(app.configure.folderConfirmed());
     EXPECT_TRUE(app.configure.window.visible) << "the user can correct the text";
     ASSERT_EQ(shell.messages.size(), 1u);
     shell.messages.clear();
@@ -106,11 +107,11 @@ TEST_F(LogtieShell, CommandsRefuseUntilTheirStepsAreDone) {
     std::vector<std::string> path;
     std::string message;
   };
-  for (const Case& c : {Case{{"File", "Open", "Sonic+Density"},
-                             "Please set Data Path via Configure on the menu"},
-                        Case{{"File", "Open", "Wavelet"}, "Please open a Sonic+Density file first"},
-                        Case{{"Draw"}, "Check: Logs and Wavelet loaded OK?  Parameters checked?"},
-                        Case{{"Print Screen", "Print"}, "Please check printer setup first"}}) {
+  for (const Case& c :
+       {Case{{"File", "Open", "Sonic+Density"}, "Please set Data Path via Configure on the menu"},
+        Case{{"File", "Open", "Wavelet"}, "Please open a Sonic+Density file first"},
+        Case{{"Draw"}, "Check: Logs and Wavelet loaded OK?  Parameters checked?"},
+        Case{{"Print Screen", "Print"}, "Please check printer setup first"}}) {
     shell.messages.clear();
     ASSERT_TRUE(choose(c.path));
     EXPECT_EQ(shell.messages, std::vector<std::string>{c.message});
@@ -147,7 +148,6 @@ TEST_F(LogtieShell, HelpWindowsAndExit) {
   EXPECT_TRUE(shell.quitCalled);
 }
 
-
 // A data folder with a log of 126 samples (a step at sample 60) and a
 // 4-ms wavelet, the program past "Continue" with the folder confirmed.
 class LogtieFlow : public LogtieShell {
@@ -161,6 +161,7 @@ class LogtieFlow : public LogtieShell {
     waveletPath = dir.write("ricker.sig", test::waveletText(4, 12));
     continueToMenus();
     setDataPath(dir.folder());
+    ASSERT_TRUE(app.configure.folderConfirmed()) << shell.lastMessage();
     shell.messages.clear();
   }
   void openLog(const std::string& path) {
@@ -233,7 +234,8 @@ TEST_F(LogtieFlow, AFailedOrCancelledLoadKeepsThePreviousLog) {
 TEST_F(LogtieFlow, WaveletMustMatchTheLogsTwoWayInterval) {
   openLog(logPath);
   openWavelet(dir.write("w2.sig", test::waveletText(2, 12)));
-  EXPECT_EQ(shell.lastMessage(), "Wavelet's sample interval differs from RC series: please check data");
+  EXPECT_EQ(shell.lastMessage(),
+            "Wavelet's sample interval differs from RC series: please check data");
   EXPECT_FALSE(app.waveletLoaded);
   openWavelet(waveletPath);
   ASSERT_TRUE(app.waveletLoaded);
@@ -256,10 +258,10 @@ TEST_F(LogtieFlow, ParameterLimitsAndTheirMessages) {
   app.parameters.Edit3.text = "40.6";
   app.parameters.Edit4.text = "7";
   shell.click(app.parameters.OKButton);
-  EXPECT_EQ(shell.messages, (std::vector<std::string>{
-                                "Time scale restricted to max. = 40 cm/s", "Amplitude restricted to max. = 6",
-                                "Trace interval restricted to max. = 40",
-                                "No. of Traces restricted to max. = 6"}));
+  EXPECT_EQ(shell.messages,
+            (std::vector<std::string>{
+                "Time scale restricted to max. = 40 cm/s", "Amplitude restricted to max. = 6",
+                "Trace interval restricted to max. = 40", "No. of Traces restricted to max. = 6"}));
   EXPECT_EQ(app.parameters.Edit1.text, "40");
   EXPECT_EQ(app.parameters.Edit2.text, "6");
   EXPECT_EQ(app.parameters.Edit3.text, "40");
@@ -329,7 +331,8 @@ TEST_F(LogtieFlow, DrawPlotsWritesTheFilesAndShowsThem) {
   EXPECT_TRUE(app.filesSaved.window.visible);
   EXPECT_EQ(app.filesSaved.window.caption, "Files saved");
   ASSERT_EQ(app.filesSaved.ListBox1.items.size(), 8u);
-  EXPECT_EQ(app.filesSaved.ListBox1.items[0], "Seismogram saved in " + dir.folder() + "SSWell_99-33.sig");
+  EXPECT_EQ(app.filesSaved.ListBox1.items[0],
+            "Seismogram saved in " + dir.folder() + "SSWell_99-33.sig");
   EXPECT_EQ(app.filesSaved.ListBox1.items[3],
             "            and in " + dir.folder() + "RCWell_99-33.sgy  (SEG-Y)");
   const std::string ss = dir.read("SSWell_99-33.sig"), sgy = dir.read("SSWell_99-33.sgy");
@@ -397,7 +400,8 @@ TEST_F(LogtieFlow, ALogWithoutImpedanceChangeDrawsAFlatSeismogram) {
 }
 
 TEST_F(LogtieFlow, TooLongForTheSeismogramIsARangeError) {
-  logPath = dir.write("long.sdt", test::logText("Long", 0, 2, 3990, test::repeated(3990, "90 2.3")));
+  logPath =
+      dir.write("long.sdt", test::logText("Long", 0, 2, 3990, test::repeated(3990, "90 2.3")));
   readyToDraw();
   ASSERT_TRUE(choose({"Draw"}));
   EXPECT_EQ(shell.errors, std::vector<std::string>{"Range check error"});

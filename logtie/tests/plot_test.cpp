@@ -20,9 +20,8 @@ TEST(PlotSettings, TimeStepFromTheScaleAndTheLogInterval) {
   struct Case {
     int scale, owt, step;
   };
-  for (const Case& c : {Case{10, 2, 2}, Case{10, 1, 1}, Case{7, 2, 1}, Case{5, 2, 1},
-                        Case{4, 2, 0}, Case{9, 1, 0}, Case{40, 2, 8}, Case{40, 1, 4},
-                        Case{10, 0, 10}}) {
+  for (const Case& c : {Case{10, 2, 2}, Case{10, 1, 1}, Case{7, 2, 1}, Case{5, 2, 1}, Case{4, 2, 0},
+                        Case{9, 1, 0}, Case{40, 2, 8}, Case{40, 1, 4}, Case{10, 0, 10}}) {
     EXPECT_EQ(timeStepFor(c.scale, c.owt), c.step) << c.scale << " cm/s, " << c.owt << " ms";
     EXPECT_GE(timeStepFor(smallestTimeScale(c.owt), c.owt), 1);
     EXPECT_EQ(timeStepFor(smallestTimeScale(c.owt) - 1, c.owt), 0);
@@ -65,8 +64,8 @@ struct Fixture {
     deriveDrawingValues(settings, 2);
   }
   PlotInput input(int offset = 0) const {
-    return PlotInput{log, seismogram, nss, settings, offset,
-                     log.startTwt + offset * log.twtInterval()};
+    return PlotInput{log,      seismogram, nss,
+                     settings, offset,     log.startTwt + offset * log.twtInterval()};
   }
 };
 
@@ -117,7 +116,8 @@ TEST(Plot, ImpedanceStaircaseAndReflectionBars) {
   std::vector<Point> curve;
   for (const DrawOp& op : c.of(DrawOp::Line))
     if (op.pen.color == suite::colors::Black && op.pen.width == 2 && op.points[0].x >= 50 &&
-        op.points[0].x < 300 && op.points[0].y >= 100 && !(op.points[0].x == 50 && op.points[1].x == 50))
+        op.points[0].x < 300 && op.points[0].y >= 100 &&
+        !(op.points[0].x == 50 && op.points[1].x == 50))
       curve.push_back(op.points[1]);
   ASSERT_GE(curve.size(), 4u);
   EXPECT_EQ(curve[0], (Point{129, 100}));
@@ -228,7 +228,7 @@ TEST(PrintedPlot, PageLayoutScalesTheScreen) {
   ASSERT_EQ(lobes.size(), 3u);
   EXPECT_EQ(lobes[0].brush.color, suite::colors::Black);
   EXPECT_EQ(lobes[0].pen.width, 4);
-  EXPECT_EQ(lobes[0].points[0].x, 3364);                 // round(4958 / 1.474)
+  EXPECT_EQ(lobes[0].points[0].x, 3364);                       // round(4958 / 1.474)
   EXPECT_EQ(lobes[1].points[0].x - lobes[0].points[0].x, 96);  // round(4958 x 19.845 / 1024)
   // The scale lines are 6 wide; the vertical axes run the page's height.
   bool axis = false;

@@ -109,7 +109,8 @@ float sampleAt(const std::string& segy, int index) {
 }
 
 int int16At(const std::string& segy, int offset) {
-  return static_cast<unsigned char>(segy[offset]) | static_cast<unsigned char>(segy[offset + 1]) << 8;
+  return static_cast<unsigned char>(segy[offset]) | static_cast<unsigned char>(segy[offset + 1])
+                                                        << 8;
 }
 
 TEST(OutputFiles, TheFourFilesOfTheExampleLog) {
@@ -182,10 +183,9 @@ TEST(OutputFiles, WaveletStartingAfterTimeZeroAddsTheZerosAfterTheSeismogram) {
 
 TEST(OutputFiles, FilesSavedLines) {
   EXPECT_EQ(filesSavedLines("/d/", "W7"),
-            (std::vector<std::string>{"Seismogram saved in /d/SSW7.sig",
-                                      "             and in /d/SSW7.sgy  (SEG-Y)",
-                                      "RC Series saved in /d/RCW7.sig",
-                                      "            and in /d/RCW7.sgy  (SEG-Y)"}));
+            (std::vector<std::string>{
+                "Seismogram saved in /d/SSW7.sig", "             and in /d/SSW7.sgy  (SEG-Y)",
+                "RC Series saved in /d/RCW7.sig", "            and in /d/RCW7.sgy  (SEG-Y)"}));
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 // log and wavelet texts.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace logtie::test {
 
@@ -18,9 +18,11 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // Short, so that it passes as a data folder of at most 80 characters.
+    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
     path_ = std::filesystem::temp_directory_path() /
-            ("logtie_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-             info->name());
+            ("logtie_" + std::to_string(::getpid()) + "_" +
+             std::to_string(std::hash<std::string>{}(name) % 1000000));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
