@@ -35,16 +35,6 @@ TForm1::TForm1() {
   window.controls = {&Image1};
 }
 
-TForm2::TForm2() {
-  window.fixedSize = true;
-  edit(Edit1, "Edit1", "", "");
-  Edit1.bounds = {10, 10, 250, 24};
-  Button1.name = "Button1";
-  Button1.caption = "OK";
-  Button1.bounds = {268, 10, 65, 25};
-  window.controls = {&Edit1, &Button1};
-}
-
 TForm3::TForm3() {
   Memo1.name = "Memo1";
   Memo1.font = suite::Font{"Courier New", 16};
@@ -157,8 +147,7 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
   form1.window.visible = true;
   form1.Image1.onPaint = [this] { drawStartPicture(); };
 
-  form2.window.onShow = [this] { DataPathShow(); };
-  form2.Button1.onClick = [this] { DataPathOkClick(); };
+  form2.OKButton.onClick = [this] { form2.ok(shell_, dataFolder); };
 
   // The drawing window's picture is twice the screen wide and one and a half
   // times as high, so long sections fit and are scrolled.
@@ -234,20 +223,11 @@ void PlotwinApp::advanceProgress(int by) {
 
 // ---- Main window ----
 
-void PlotwinApp::DataPath1Click() { shell_.show(form2.window); }
-
-void PlotwinApp::DataPathShow() {
-  form2.Edit1.text = suite::dataPathProposal(dataFolder);
-  dataPathWindowNeverShown = false;
-}
-
-void PlotwinApp::DataPathOkClick() {
-  suite::confirmDataPath(shell_, form2.window, form2.Edit1, 80, dataFolder);
-}
+void PlotwinApp::DataPath1Click() { form2.open(shell_, dataFolder); }
 
 void PlotwinApp::Settings1Click() {
   settingsUsed = true;
-  if (dataFolder.empty()) {
+  if (!form2.isSet()) {
     shell_.message("Please set a data FilePath via Configure");
     return;
   }
@@ -285,8 +265,7 @@ void PlotwinApp::Open1Click() {
   events.showHeader = [this] { shell_.show(form3.window); };
   OpenOptions options;
   options.keepSampleInterval = muteScheduleChecked;
-  OpenStatus status = openSegy(*path, next, form3.Memo1.lines, events, options);
-  if (status == OpenStatus::Refused) return;
+  if (openSegy(*path, next, form3.Memo1.lines, events, options).refused()) return;
   segy = next;
   // Settings checked for the previous file do not fit this one.
   settings.checked = false;
@@ -492,7 +471,7 @@ void PlotwinApp::Draw1Click() {
   const int n = settings.tracesToShow;
 
   if (newDataToLoad || settings.reloadTraces || settings.reloadForAgc ||
-      dataPathWindowNeverShown) {
+      !form2.windowOpened()) {
     shell_.message(segy.coding == Coding::EbcdicIbm ? "Reading EBCDIC data" : "Reading PC data");
     LoadRequest request;
     request.startTrace = settings.startTrace;

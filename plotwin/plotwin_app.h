@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_path.h"
 #include "common/help_windows.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
@@ -33,14 +34,6 @@ struct TForm1 {
   Window window{"TForm1", "PLOTWIN", 565, 414};
   Picture Image1;
   TForm1();
-};
-
-// "Set Data Path".
-struct TForm2 {
-  Window window{"TForm2", "Set Data Path", 345, 70};
-  EditBox Edit1;
-  Button Button1;
-  TForm2();
 };
 
 // The header report.
@@ -107,8 +100,6 @@ class PlotwinApp : public suite::App {
   void About1Click();
   void Exit1Click();
   // Data Path window.
-  void DataPathShow();
-  void DataPathOkClick();
   // DISPLAY SETTINGS window.
   void Form10Show();
   void Form10OkClick();
@@ -129,7 +120,10 @@ class PlotwinApp : public suite::App {
 
   // State, public for tests.
   TForm1 form1;
-  TForm2 form2;
+  // "Set Data Path": Settings needs a confirmed folder.
+  suite::DataPathWindow form2{{"TForm2", "Set Data Path", 345, 70, {10, 10, 250, 24},
+                               {268, 10, 65, 25}, "Button1", "", {}, 80,
+                               suite::DataPathRule::FolderConfirmed}};
   TForm3 form3;
   Tform4 form4;
   TForm5 form5;
@@ -138,7 +132,6 @@ class PlotwinApp : public suite::App {
   suite::HelpWindows help;
 
   std::string dataFolder;
-  bool dataPathWindowNeverShown = true;
   bool settingsUsed = false;
   bool fileOpen = false;
   bool newDataToLoad = false;

@@ -240,11 +240,10 @@ std::string kindMessage(const OpenedSegy& segy) {
   return "";
 }
 
-OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::string>& memo,
-                    const OpenEvents& events, const OpenOptions& options) {
-  auto say = [&](const std::string& m) {
-    if (events.message) events.message(m);
-  };
+suite::LoadReport openSegy(const std::string& path, OpenedSegy& segy,
+                           std::vector<std::string>& memo, const OpenEvents& events,
+                           const OpenOptions& options) {
+  suite::LoadReport report(events.message);
   if (memo.size() < HeaderMemoLines) memo.resize(HeaderMemoLines);
   // The summary belongs to the file that opened; a refused file shows none.
   for (int line = 46; line <= 51; ++line) memo[line].clear();
@@ -274,7 +273,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   segy.rawStack = false;
   segy.distancesKnown = false;
 
-  say(ebcdicText ? "Reading EBCDIC header" : "Reading ASCII header");
+  report.say(ebcdicText ? "Reading EBCDIC header" : "Reading ASCII header");
   if (events.showHeader) events.showHeader();
 
   std::vector<std::uint8_t> text = file.bytes(0, layout::TextHeaderBytes);
@@ -327,7 +326,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
         break;
       default: break;
     }
-    say(kindMessage(segy));
+    report.say(kindMessage(segy));
   }
 
   segy.bigEndian = bigEndian;
@@ -344,9 +343,9 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   if (format != 1 && format != 5) {
     // The message is the one students know; ending the program would lose
     // the picture already drawn, so only this file is refused.
-    say("This data is not 32-bit: program will terminate");
-    say(NotOpenedMessage);
-    return OpenStatus::Refused;
+    report.say("This data is not 32-bit: program will terminate");
+    report.refuse(NotOpenedMessage);
+    return report;
   }
   segy.bytesPerSample = 4;
   if (bigEndian)
@@ -356,8 +355,8 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
 
   const long long size = file.size();
   if (size < layout::FileHeaderBytes + layout::TraceHeaderBytes) {
-    say("The file holds no traces: nothing can be displayed");
-    return OpenStatus::Refused;
+    report.refuse("The file holds no traces: nothing can be displayed");
+    return report;
   }
 
   segy.firstTraceNumber = i32(firstTrace(layout::CdpEnsemble));
@@ -366,7 +365,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   int ns = binaryNs;
   int traceNs = u16(firstTrace(layout::TraceSamples));
   if (traceNs != binaryNs) {
-    say("Number of samples in trace header will be used");
+    report.say("Number of samples in trace header will be used");
     // Real files disagree with themselves; the count that cuts the file into
     // whole traces is the one the file was written with.
     ns = (wholeTraces(size, traceNs) || !wholeTraces(size, binaryNs)) ? traceNs : binaryNs;
@@ -375,7 +374,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   // A zero in the trace header means "not recorded", not a zero interval.
   if (traceInterval != segy.sampleInterval && traceInterval != 0 &&
       !(!bigEndian && options.keepSampleInterval)) {
-    say("Sample interval in trace header will be used");
+    report.say("Sample interval in trace header will be used");
     segy.sampleInterval = traceInterval;
   }
   segy.sampleCount = ns;
@@ -383,32 +382,32 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   segy.traceLength = segy.traceDataLength + layout::TraceHeaderBytes;
 
   if (ns < 1) {
-    say("Number of samples is less than 5: check file and re-run");
-    return OpenStatus::Refused;
+    report.refuse("Number of samples is less than 5: check file and re-run");
+    return report;
   }
   // Times are whole milliseconds: a finer interval (0.5 ms) would put every
   // time label at 0 and leave no AGC window to check against.
   if (segy.sampleInterval < 1) {
-    say("The sample interval of this file is less than 1 ms: PLOTWIN cannot display it");
-    return OpenStatus::Refused;
+    report.refuse("The sample interval of this file is less than 1 ms: PLOTWIN cannot display it");
+    return report;
   }
 
   if (!wholeTraces(size, ns)) {
-    say("The file size is not a whole number of traces: check file");
-    return OpenStatus::Refused;
+    report.refuse("The file size is not a whole number of traces: check file");
+    return report;
   }
   if (ns > MaxSamples) {
-    say("This file has " + std::to_string(ns) + " samples per trace, more than the " +
+    report.refuse("This file has " + std::to_string(ns) + " samples per trace, more than the " +
         std::to_string(MaxSamples) + " PLOTWIN can display: please choose another file");
-    return OpenStatus::Refused;
+    return report;
   }
-  if (!ebcdicText) say("bsize = " + std::to_string(size));
+  if (!ebcdicText) report.say("bsize = " + std::to_string(size));
   segy.traceCount = static_cast<int>((size - layout::FileHeaderBytes) / segy.traceLength);
 
   if (segy.traceCount < 10) {
-    say("Only trace nos. will appear on the section, no distances (less than 10 traces).");
+    report.say("Only trace nos. will appear on the section, no distances (less than 10 traces).");
   } else if (segy.traceCount < 11) {
-    say("Only trace nos. will appear on the section, no distances (less than 11 traces).");
+    report.say("Only trace nos. will appear on the section, no distances (less than 11 traces).");
   } else {
     auto eleventh = [&](int field) { return layout::traceHeaderByte(11, segy.traceLength, field); };
     const long long scalarByte = firstTrace(layout::CoordinateScalar);
@@ -430,7 +429,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
       segy.traceInterval = static_cast<double>(Round(interval * 10)) / 10;
       segy.distancesKnown = true;
     } else {
-      say("Only trace nos. will appear on the section, no distances (no trace coordinates "
+      report.say("Only trace nos. will appear on the section, no distances (no trace coordinates "
           "present).");
     }
   }
@@ -438,7 +437,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   const long long delayByte = firstTrace(layout::DelayRecordingTime);
   segy.delay = bigEndian ? file.be16(delayByte) : static_cast<int>(file.le16(delayByte));
 
-  if (ns < 5) say("Number of samples is less than 5: check file and re-run");
+  if (ns < 5) report.say("Number of samples is less than 5: check file and re-run");
 
   const bool velocity = segy.kind == SectionKind::VelocitySpectrum;
   memo[46] = "   SEG-Y file name = " + segy.stem;
@@ -451,7 +450,7 @@ OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::
   memo[51] = (segy.kind == SectionKind::SpectraSection ? " Sample Interval (Hz) = "
                                                         : " Sample Interval (ms) = ") +
              std::to_string(segy.sampleInterval);
-  return OpenStatus::Opened;
+  return report;
 }
 
 void applyAgc(float* x, int ns, const AgcParameters& agc) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace plotwin {
 
 enum class Coding { EbcdicIbm, AsciiPc };
@@ -75,15 +77,11 @@ void convertIbmSamples(const std::uint8_t* bytes, float* out, std::size_t n);
 void convertIeeeBigEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n);
 void convertIeeeLittleEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n);
 
-// What the open command tells the user along the way.
+// What the open command shows along the way: each message of the report at
+// once (the header report window appears between them), and that window.
 struct OpenEvents {
-  std::function<void(const std::string&)> message;
-  std::function<void()> showHeader;  // the header report window appears
-};
-
-enum class OpenStatus {
-  Opened,
-  Refused,  // a message said why; nothing can be drawn from the file
+  suite::Say message;
+  std::function<void()> showHeader;
 };
 
 // Said after "This data is not 32-bit: program will terminate": the program
@@ -99,11 +97,13 @@ struct OpenOptions {
 };
 
 // Reads the headers of `path` into `segy` and the header report lines into
-// `memo` (63 lines). Fields not read keep their values (the trace interval
-// of a short file stays as before). A file that cannot be opened or is too
-// short for a field throws the run time's I/O error.
-OpenStatus openSegy(const std::string& path, OpenedSegy& segy, std::vector<std::string>& memo,
-                    const OpenEvents& events, const OpenOptions& options = {});
+// `memo` (63 lines); the report says whether the file can be drawn, and why
+// not. Fields not read keep their values (the trace interval of a short file
+// stays as before). A file that cannot be opened or is too short for a field
+// throws the run time's I/O error.
+suite::LoadReport openSegy(const std::string& path, OpenedSegy& segy,
+                           std::vector<std::string>& memo, const OpenEvents& events,
+                           const OpenOptions& options = {});
 
 // The message naming the file's kind ("...... is a CMP gather").
 std::string kindMessage(const OpenedSegy& segy);

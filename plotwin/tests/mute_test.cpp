@@ -100,7 +100,7 @@ class MuteGather : public testing::ScratchFolder {
     ScratchFolder::SetUp();
     const std::string file = suiteFile("g1.sgy", 30, 200, 4, 25, "C01 SYNTHETIC CMP GATHER: g1");
     std::vector<std::string> memo = initialHeaderMemo();
-    ASSERT_EQ(openSegy(file, segy, memo, {}), OpenStatus::Opened);
+    ASSERT_TRUE(openSegy(file, segy, memo, {}).loaded());
     for (int p = 0; p <= 40; ++p)
       for (int k = 1; k <= 200; ++k) store->at(p, k) = -5000;  // "left by the last display"
   }
@@ -192,7 +192,7 @@ TEST_F(MuteGather, MutedCopyHasTheSourcesHeadersAndLength) {
   // PLOTWIN reads it back with the muted samples in place.
   OpenedSegy back;
   std::vector<std::string> memo = initialHeaderMemo();
-  ASSERT_EQ(openSegy(out, back, memo, {}), OpenStatus::Opened);
+  ASSERT_TRUE(openSegy(out, back, memo, {}).loaded());
   EXPECT_EQ(back.kind, SectionKind::ModelGather);
   EXPECT_EQ(back.traceCount, 30);
   auto again = std::make_unique<TraceStore>();

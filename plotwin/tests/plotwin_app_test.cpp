@@ -32,7 +32,7 @@ class PlotwinAppFlow : public plotwin::testing::ScratchFolder {
     if (app->dataFolder.empty()) {
       choose({"Configure", "Data Path"});
       app->form2.Edit1.text = folder();
-      shell.click(app->form2.Button1);
+      shell.click(app->form2.OKButton);
       choose({"Configure", "Settings"});
       shell.click(app->form10.Button1);
     }
@@ -103,18 +103,18 @@ TEST_F(PlotwinAppFlow, DataPathWindow) {
   EXPECT_TRUE(app->form2.window.visible);
   EXPECT_EQ(app->form2.Edit1.text.back(), '/');  // the working folder first
   app->form2.Edit1.text = "/home/student/data";
-  shell.click(app->form2.Button1);
+  shell.click(app->form2.OKButton);
   EXPECT_EQ(app->dataFolder, "/home/student/data/");
   EXPECT_FALSE(app->form2.window.visible);
   choose({"Configure", "Data Path"});
   EXPECT_EQ(app->form2.Edit1.text, "/home/student/data/");
   app->form2.Edit1.text = "/srv/data/";
-  shell.click(app->form2.Button1);
+  shell.click(app->form2.OKButton);
   EXPECT_EQ(app->dataFolder, "/srv/data/");
   // 80 characters with no room for the separator: refused, nothing stored.
   choose({"Configure", "Data Path"});
   app->form2.Edit1.text = "/" + std::string(79, 'd');
-  shell.click(app->form2.Button1);
+  shell.click(app->form2.OKButton);
   EXPECT_EQ(app->dataFolder, "/srv/data/");
   EXPECT_TRUE(app->form2.window.visible);
 }

@@ -20,7 +20,7 @@ const std::string kDir = "../shared/data/segy/";
 
 struct RealFile {
   const char* name;
-  OpenStatus status;
+  bool opens;
   int traces, samples, intervalMs;
   double traceInterval;  // -1: no distances
   const char* lastMessage;  // part of it
@@ -37,14 +37,15 @@ TEST_P(PlotwinRealFiles, OpenAndDrawOrRefuse) {
   if (!std::filesystem::exists(kDir + f.name)) GTEST_SKIP() << "no shared data";
   OpenedSegy segy;
   std::vector<std::string> memo = initialHeaderMemo(), messages;
-  OpenStatus status = openSegy(kDir + f.name, segy, memo,
-                               {[&](const std::string& m) { messages.push_back(m); }, {}});
-  ASSERT_EQ(status, f.status) << f.name;
+  const bool opened =
+      openSegy(kDir + f.name, segy, memo, {[&](const std::string& m) { messages.push_back(m); }, {}})
+          .loaded();
+  ASSERT_EQ(opened, f.opens) << f.name;
   ASSERT_FALSE(messages.empty());
   if (*f.lastMessage) {
     EXPECT_THAT(messages.back(), HasSubstr(f.lastMessage)) << f.name;
   }
-  if (status != OpenStatus::Opened) return;
+  if (!opened) return;
   EXPECT_EQ(segy.traceCount, f.traces) << f.name;
   EXPECT_EQ(segy.sampleCount, f.samples) << f.name;
   EXPECT_EQ(segy.sampleInterval, f.intervalMs) << f.name;
@@ -74,18 +75,18 @@ TEST_P(PlotwinRealFiles, OpenAndDrawOrRefuse) {
 INSTANTIATE_TEST_SUITE_P(
     Shared, PlotwinRealFiles,
     ::testing::Values(
-        RealFile{"small-ibm.sgy", OpenStatus::Opened, 25, 50, 4, -1, "no trace coordinates"},
+        RealFile{"small-ibm.sgy", true, 25, 50, 4, -1, "no trace coordinates"},
         // The trace headers claim 462 samples; the file holds 75 a trace.
-        RealFile{"f3-crop-ibm.sgy", OpenStatus::Opened, 414, 75, 4, 25, ""},
-        RealFile{"f3-crop-ieee.sgy", OpenStatus::Opened, 414, 75, 4, 25, ""},
-        RealFile{"su-shaping-data.sgy", OpenStatus::Opened, 10, 201, 1, -1,
+        RealFile{"f3-crop-ibm.sgy", true, 414, 75, 4, 25, ""},
+        RealFile{"f3-crop-ieee.sgy", true, 414, 75, 4, 25, ""},
+        RealFile{"su-shaping-data.sgy", true, 10, 201, 1, -1,
                  "less than 11 traces"},
-        RealFile{"field-one-trace-ibm.sgy", OpenStatus::Opened, 1, 2050, 2, -1,
+        RealFile{"field-one-trace-ibm.sgy", true, 1, 2050, 2, -1,
                  "less than 10 traces"},
-        RealFile{"field-section-ieee-bigendian.sgy", OpenStatus::Opened, 225, 850, 4, 13.4, ""},
-        RealFile{"header-only.sgy", OpenStatus::Refused, 0, 0, 0, 0, "no traces"},
-        RealFile{"broken.sgy", OpenStatus::Refused, 0, 0, 0, 0, "not a whole number of traces"},
-        RealFile{"sin-wave.sgy", OpenStatus::Refused, 0, 0, 0, 0, "16666 samples per trace"}));
+        RealFile{"field-section-ieee-bigendian.sgy", true, 225, 850, 4, 13.4, ""},
+        RealFile{"header-only.sgy", false, 0, 0, 0, 0, "no traces"},
+        RealFile{"broken.sgy", false, 0, 0, 0, 0, "not a whole number of traces"},
+        RealFile{"sin-wave.sgy", false, 0, 0, 0, 0, "16666 samples per trace"}));
 
 }  // namespace
 }  // namespace plotwin

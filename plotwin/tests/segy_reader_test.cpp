@@ -61,11 +61,12 @@ TEST(PlotwinIbmFloat, BulkConversionMatchesAnIndependentEncoder) {
 
 class PlotwinOpenSegy : public ScratchFolder {
  protected:
-  OpenStatus open(const std::string& file) {
+  bool open(const std::string& file) {
     messages.clear();
     memo = initialHeaderMemo();
     return openSegy(file, segy, memo, {[this](const std::string& m) { messages.push_back(m); },
-                                       [this] { headerShown = true; }});
+                                       [this] { headerShown = true; }})
+        .loaded();
   }
   OpenedSegy segy;
   std::vector<std::string> memo;
@@ -75,7 +76,7 @@ class PlotwinOpenSegy : public ScratchFolder {
 
 TEST_F(PlotwinOpenSegy, SuiteFileOfTwelveTracesReportsItsTraceInterval) {
   std::string f = suiteFile("line1.sgy", 12, 100, 4, 25);
-  ASSERT_EQ(open(f), OpenStatus::Opened);
+  ASSERT_TRUE(open(f));
   EXPECT_TRUE(headerShown);
   EXPECT_THAT(messages, ElementsAre("Reading ASCII header", "...... is a seismic section",
                                     "bsize = " + std::to_string(3600 + 12 * 640)));
@@ -95,20 +96,20 @@ TEST_F(PlotwinOpenSegy, SuiteFileOfTwelveTracesReportsItsTraceInterval) {
 
 TEST_F(PlotwinOpenSegy, ShortFilesGetTraceNumbersOnlyAndKeepThePreviousInterval) {
   segy.traceInterval = 7.5;
-  ASSERT_EQ(open(suiteFile("nine.sgy", 9)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("nine.sgy", 9)));
   EXPECT_EQ(messages.back(),
             "Only trace nos. will appear on the section, no distances (less than 10 traces).");
   EXPECT_EQ(memo[48], " Trace interval       = 7.5");
   EXPECT_FALSE(segy.distancesKnown);
 
   // Ten traces have no eleventh header to read coordinates from.
-  ASSERT_EQ(open(suiteFile("ten.sgy", 10)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("ten.sgy", 10)));
   EXPECT_THAT(messages.back(), HasSubstr("no distances (less than 11 traces)"));
   EXPECT_FALSE(segy.distancesKnown);
 }
 
 TEST_F(PlotwinOpenSegy, NoCoordinatesMeansNoDistances) {
-  ASSERT_EQ(open(suiteFile("flat.sgy", 12, 100, 4, 0)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("flat.sgy", 12, 100, 4, 0)));
   EXPECT_EQ(messages.back(),
             "Only trace nos. will appear on the section, no distances (no trace coordinates "
             "present).");
@@ -130,7 +131,7 @@ TEST_F(PlotwinOpenSegy, KindComesFromTextLineOne) {
       {"C01 SPECTRAXYZ", SectionKind::OtherSection, "...... is a seismic section"},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(open(suiteFile("k.sgy", 12, 20, 4, 25, c.line1)), OpenStatus::Opened);
+    ASSERT_TRUE(open(suiteFile("k.sgy", 12, 20, 4, 25, c.line1)));
     EXPECT_EQ(segy.kind, c.kind) << c.line1;
     EXPECT_EQ(messages[1], c.message) << c.line1;
   }
@@ -143,7 +144,7 @@ TEST_F(PlotwinOpenSegy, GatherFieldsAndIntervalFromLineThree) {
     suite::SuiteSegyHeader h = suite::rayfanHeader("g1", "/data/w/ricker30.sig", 25, 5, 2);
     h.lines[2] = c.line3;
     suite::writeSuiteSegy(path("g1.sgy"), h, std::vector<std::vector<float>>(4));
-    ASSERT_EQ(open(path("g1.sgy")), OpenStatus::Opened);
+    ASSERT_TRUE(open(path("g1.sgy")));
     EXPECT_EQ(segy.kind, SectionKind::ModelGather);
     EXPECT_EQ(segy.traceInterval, c.interval) << c.line3;
     EXPECT_EQ(segy.modelOrWaveletName, "ricker30");
@@ -158,7 +159,7 @@ TEST_F(PlotwinOpenSegy, VelocitySpectrumFields) {
   h.sampleIntervalUs = 4000;
   h.samplesPerTrace = 10;
   suite::writeSuiteSegy(path("v.sgy"), h, std::vector<std::vector<float>>(12));
-  ASSERT_EQ(open(path("v.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("v.sgy")));
   EXPECT_FALSE(segy.rawStack);
   EXPECT_EQ(segy.startVelocity, "1500");
   EXPECT_EQ(segy.stopVelocity, "4000");
@@ -167,7 +168,7 @@ TEST_F(PlotwinOpenSegy, VelocitySpectrumFields) {
 
   h.lines[1] = "C02 Raw gather g1   x";  // character 21 not a blank
   suite::writeSuiteSegy(path("v.sgy"), h, std::vector<std::vector<float>>(12));
-  ASSERT_EQ(open(path("v.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("v.sgy")));
   EXPECT_TRUE(segy.rawStack);
   EXPECT_EQ(messages[1], "...... is a velocity spectrum (Raw Stack)");
 }
@@ -191,7 +192,7 @@ StandardSegy standardFile(int traces, int ns, int format = 1) {
 
 TEST_F(PlotwinOpenSegy, StandardIbmFile) {
   testdata::writeStandardSegy(path("std.sgy"), standardFile(12, 50));
-  ASSERT_EQ(open(path("std.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("std.sgy")));
   EXPECT_THAT(messages, ElementsAre("Reading EBCDIC header"));
   EXPECT_EQ(memo[5].substr(0, 24), "C 1 CLIENT: TEST, LINE 7");
   EXPECT_EQ(memo[6].substr(0, 20), "C 2 (IBM) 100% = OK?");
@@ -217,7 +218,7 @@ TEST_F(PlotwinOpenSegy, CoordinateScalarAsSegyDefinesIt) {
     s.scalar = c.scalar;
     s.receiverDx = c.dx;
     testdata::writeStandardSegy(path("s.sgy"), s);
-    ASSERT_EQ(open(path("s.sgy")), OpenStatus::Opened);
+    ASSERT_TRUE(open(path("s.sgy")));
     EXPECT_DOUBLE_EQ(segy.traceInterval, c.interval) << c.scalar << " " << c.dx;
   }
 }
@@ -229,19 +230,19 @@ TEST_F(PlotwinOpenSegy, CdpCoordinatesWhenReceiversAreZero) {
   s.cdpDx = 12;
   s.cdpDy = 16;
   testdata::writeStandardSegy(path("cdp.sgy"), s);
-  ASSERT_EQ(open(path("cdp.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("cdp.sgy")));
   EXPECT_EQ(segy.traceInterval, 20);
   EXPECT_TRUE(segy.distancesKnown);
 }
 
 TEST_F(PlotwinOpenSegy, FormatFiveIsReadAndOtherCodesAreRefused) {
   testdata::writeStandardSegy(path("ieee.sgy"), standardFile(3, 20, 5));
-  ASSERT_EQ(open(path("ieee.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("ieee.sgy")));
   EXPECT_EQ(segy.sampleFormat, SampleFormat::IeeeBigEndian);
 
   for (int format : {2, 3, 8}) {
     testdata::writeStandardSegy(path("int.sgy"), standardFile(3, 20, format));
-    EXPECT_EQ(open(path("int.sgy")), OpenStatus::Refused) << format;
+    EXPECT_FALSE(open(path("int.sgy"))) << format;
     EXPECT_THAT(messages, ElementsAre("Reading EBCDIC header",
                                       "This data is not 32-bit: program will terminate",
                                       NotOpenedMessage))
@@ -257,7 +258,7 @@ TEST_F(PlotwinOpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
   b[3220] = 1000 >> 8;
   b[3221] = 1000 & 255;
   std::ofstream(path("a.sgy"), std::ios::binary).write(reinterpret_cast<char*>(b.data()), b.size());
-  ASSERT_EQ(open(path("a.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("a.sgy")));
   EXPECT_THAT(messages, ::testing::Contains("Number of samples in trace header will be used"));
   EXPECT_EQ(segy.sampleCount, 1001);
   EXPECT_EQ(segy.traceLength, 240 + 4 * 1001);
@@ -266,7 +267,7 @@ TEST_F(PlotwinOpenSegy, TraceHeaderSampleCountThatFitsTheFileWins) {
   s = standardFile(4, 75);
   s.traceHeaderSamples = 462;
   testdata::writeStandardSegy(path("b.sgy"), s);
-  ASSERT_EQ(open(path("b.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("b.sgy")));
   EXPECT_THAT(messages, ::testing::Contains("Number of samples in trace header will be used"));
   EXPECT_EQ(segy.sampleCount, 75);
   EXPECT_EQ(segy.traceCount, 4);
@@ -276,11 +277,11 @@ TEST_F(PlotwinOpenSegy, TraceHeaderIntervalOfZeroIsNotRecorded) {
   StandardSegy s = standardFile(2, 10);
   s.traceHeaderIntervalUs = 0;
   testdata::writeStandardSegy(path("z.sgy"), s);
-  ASSERT_EQ(open(path("z.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("z.sgy")));
   EXPECT_EQ(segy.sampleInterval, 4);
   s.traceHeaderIntervalUs = 2000;
   testdata::writeStandardSegy(path("z.sgy"), s);
-  ASSERT_EQ(open(path("z.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("z.sgy")));
   EXPECT_THAT(messages, ::testing::Contains("Sample interval in trace header will be used"));
   EXPECT_EQ(segy.sampleInterval, 2);
 }
@@ -290,7 +291,7 @@ TEST_F(PlotwinOpenSegy, BigEndianFileWithAnAsciiHeader) {
   s.ebcdic = false;
   s.textLines[0] = " plain ASCII header";
   testdata::writeStandardSegy(path("be.sgy"), s);
-  ASSERT_EQ(open(path("be.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("be.sgy")));
   EXPECT_EQ(messages[0], "Reading ASCII header");
   EXPECT_TRUE(segy.bigEndian);
   EXPECT_EQ(segy.sampleFormat, SampleFormat::IbmBigEndian);
@@ -302,7 +303,7 @@ TEST_F(PlotwinOpenSegy, BigEndianFileWhoseEbcdicHeaderStartsWithABlank) {
   StandardSegy s = standardFile(3, 20);
   s.textLines[0] = " C 1 CLIENT: TEST";  // an EBCDIC blank first, not the 'C'
   testdata::writeStandardSegy(path("bl.sgy"), s);
-  ASSERT_EQ(open(path("bl.sgy")), OpenStatus::Opened);
+  ASSERT_TRUE(open(path("bl.sgy")));
   EXPECT_EQ(messages[0], "Reading EBCDIC header");
   EXPECT_EQ(memo[5].substr(0, 17), " C 1 CLIENT: TEST");
   EXPECT_EQ(segy.kind, SectionKind::OtherSection);
@@ -311,26 +312,26 @@ TEST_F(PlotwinOpenSegy, BigEndianFileWhoseEbcdicHeaderStartsWithABlank) {
 
 TEST_F(PlotwinOpenSegy, BadFilesAreRefusedOrEndTheCommand) {
   testdata::writeStandardSegy(path("long.sgy"), standardFile(1, 2501));
-  EXPECT_EQ(open(path("long.sgy")), OpenStatus::Refused);
+  EXPECT_FALSE(open(path("long.sgy")));
   EXPECT_THAT(messages.back(), HasSubstr("2501 samples per trace"));
   testdata::writeStandardSegy(path("ok.sgy"), standardFile(1, 2500));
-  EXPECT_EQ(open(path("ok.sgy")), OpenStatus::Opened);
+  EXPECT_TRUE(open(path("ok.sgy")));
 
   StandardSegy fine = standardFile(3, 10);
   fine.sampleIntervalUs = 500;
   testdata::writeStandardSegy(path("fine.sgy"), fine);
-  EXPECT_EQ(open(path("fine.sgy")), OpenStatus::Refused);
+  EXPECT_FALSE(open(path("fine.sgy")));
   EXPECT_THAT(messages.back(), HasSubstr("less than 1 ms"));
   EXPECT_EQ(memo[46], "");
 
   testdata::writeStandardSegy(path("none.sgy"), standardFile(0, 10));
-  EXPECT_EQ(open(path("none.sgy")), OpenStatus::Refused);
+  EXPECT_FALSE(open(path("none.sgy")));
   EXPECT_THAT(messages.back(), HasSubstr("no traces"));
 
   std::vector<std::uint8_t> b = testdata::standardSegyBytes(standardFile(3, 10));
   b.resize(b.size() - 7);
   std::ofstream(path("cut.sgy"), std::ios::binary).write(reinterpret_cast<char*>(b.data()), b.size());
-  EXPECT_EQ(open(path("cut.sgy")), OpenStatus::Refused);
+  EXPECT_FALSE(open(path("cut.sgy")));
   EXPECT_THAT(messages.back(), HasSubstr("not a whole number of traces"));
 
   std::ofstream(path("tiny.sgy"), std::ios::binary) << "C 1";
@@ -349,14 +350,14 @@ TEST_F(PlotwinOpenSegy, BadFilesAreRefusedOrEndTheCommand) {
 }
 
 TEST_F(PlotwinOpenSegy, FewerThanFiveSamplesIsReportedButOpens) {
-  ASSERT_EQ(open(suiteFile("s4.sgy", 12, 4)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("s4.sgy", 12, 4)));
   EXPECT_EQ(messages.back(), "Number of samples is less than 5: check file and re-run");
 }
 
 class PlotwinLoadTraces : public PlotwinOpenSegy {};
 
 TEST_F(PlotwinLoadTraces, ReferenceTraceAndDisplayedRange) {
-  ASSERT_EQ(open(suiteFile("r.sgy", 20, 10)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("r.sgy", 20, 10)));
   TraceStore store;
   ReferenceLevels ref;
   int ticks = 0;
@@ -370,7 +371,7 @@ TEST_F(PlotwinLoadTraces, ReferenceTraceAndDisplayedRange) {
 
   // Fewer than 16 traces: the last is the reference; without measuring,
   // the levels stay.
-  ASSERT_EQ(open(suiteFile("r5.sgy", 5, 10)), OpenStatus::Opened);
+  ASSERT_TRUE(open(suiteFile("r5.sgy", 5, 10)));
   loadTraces(segy, {1, 5, false, 0, 15}, store, ref);
   EXPECT_DOUBLE_EQ(ref.maxAbs, 16009);
   loadTraces(segy, {1, 5, true, 0, 15}, store, ref);
@@ -381,7 +382,7 @@ TEST_F(PlotwinLoadTraces, StandardSamplesConvertExactly) {
   for (int format : {1, 5}) {
     StandardSegy s = standardFile(3, 20, format);
     testdata::writeStandardSegy(path("f.sgy"), s);
-    ASSERT_EQ(open(path("f.sgy")), OpenStatus::Opened);
+    ASSERT_TRUE(open(path("f.sgy")));
     TraceStore store;
     ReferenceLevels ref;
     loadTraces(segy, {1, 3, true, 0, 15}, store, ref);
