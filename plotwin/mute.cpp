@@ -139,30 +139,26 @@ void muteGather(const OpenedSegy& segy, const MuteSchedule& s, TraceStore& store
   const int ns = segy.sampleCount, dt = segy.sampleInterval;
   const int last = std::min(segy.traceCount, MaxTraces);
   if (ns < 1 || dt < 1 || last < 1) return;
+  // Every trace of the file comes into the slot of its number, so the copy
+  // written from the store holds the file's own samples wherever nothing
+  // is muted, whatever range, gain or polarity the last display used.
   TraceReader file(segy);
+  for (int t = 1; t <= last; ++t) file.read(t, store);
   // The line may run beyond the file's traces and above or below its
-  // samples; only what exists is read and muted.
+  // samples; only what exists is muted.
   const int lineFirst = std::max(1, s.startTrace), lineLast = std::min(s.stopTrace, last);
   if (s.area == MuteArea::AboveRight) {
     int done = 0;
     for (int t = lineFirst; t <= lineLast; ++t) {
-      file.read(t, store);
       const long long count = std::min<long long>(muteLineSample(s, t, dt), ns);
       noise(store.slot(t), 1, count, rng);
       if (++done % 10 == 0 && everyTenthTrace) everyTenthTrace();
     }
-    for (int t = s.stopTrace + 1; t <= last; ++t) {
-      file.read(t, store);
-      noise(store.slot(t), 1, ns, rng);
-    }
+    for (int t = s.stopTrace + 1; t <= last; ++t) noise(store.slot(t), 1, ns, rng);
   } else {
-    for (int t = 1; t < std::min(lineFirst, last + 1); ++t) {
-      file.read(t, store);
-      noise(store.slot(t), 1, ns, rng);
-    }
+    for (int t = 1; t < std::min(lineFirst, last + 1); ++t) noise(store.slot(t), 1, ns, rng);
     for (int t = lineFirst; t <= lineLast; ++t) {
       const long long m = std::max<long long>(1, muteLineSample(s, t, dt));
-      file.read(t, store);
       noise(store.slot(t), m, ns, rng);
     }
   }

@@ -60,11 +60,10 @@ inline float muteNoise(suite::UniformRandom& rng) {
   return static_cast<float>((rng.next() * 2 - 1) * 100);
 }
 
-// Reads the traces of the file that the mute touches into the store slots
-// of their trace numbers and replaces the muted side of the line by noise.
-// Traces beyond the file are not read. everyTenthTrace() is called every
-// tenth trace along the line. Throws the run time's I/O error when the file
-// cannot be read.
+// Reads every trace of the file into the store slot of its trace number
+// and replaces the muted side of the line by noise; slots beyond the file
+// are not touched. everyTenthTrace() is called every tenth trace along the
+// line. Throws the run time's I/O error when the file cannot be read.
 void muteGather(const OpenedSegy& segy, const MuteSchedule& s, TraceStore& store,
                 suite::UniformRandom& rng, const std::function<void()>& everyTenthTrace = {});
 

@@ -153,8 +153,10 @@ TEST_F(MuteGather, BelowTheLineAndEveryTraceBeforeIt) {
   EXPECT_EQ(muted(5), range(1, 200));
   EXPECT_EQ(muted(6), range(25, 200));
   EXPECT_EQ(muted(10), range(125, 200));
-  // Traces after the stop trace are not read: the last display's values.
-  EXPECT_EQ(store->at(11, 1), -5000);
+  // Traces after the stop trace keep the file's samples, not what the last
+  // display left in their slots (another range, gain or polarity).
+  EXPECT_EQ(store->at(11, 1), 11 * 1000);
+  EXPECT_TRUE(muted(11).empty());
   EXPECT_EQ(store->at(6, 24), 6 * 1000 + 23);
 }
 
@@ -163,6 +165,7 @@ TEST_F(MuteGather, LinesBeyondTheFileAreCut) {
   muteGather(segy, schedule(1, 0, 30, 2400, MuteArea::AboveRight), *store, rng);
   EXPECT_EQ(muted(30), range(1, 200));  // 2400 ms is beyond the 800-ms trace
   EXPECT_EQ(store->at(31, 1), -5000);
+  EXPECT_EQ(store->at(1, 1), 1000);
   // A stop trace of 40 in a gather of 30: traces 31-40 do not exist.
   muteGather(segy, schedule(2, 0, 40, 2400, MuteArea::BelowLeft), *store, rng);
   EXPECT_EQ(store->at(35, 1), -5000);
