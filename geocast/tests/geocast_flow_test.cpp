@@ -2,6 +2,7 @@
 // user drives it, with files in a folder of its own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -362,6 +363,24 @@ TEST_F(GeocastFlow, CreateWritesTheListingAndTheSectionTheSameEachTime) {
   run({"Seismic section", "Create"});
   EXPECT_EQ(slurp(dir / "Wedge.sgy"), first) << "the noise starts from the same seed";
   EXPECT_EQ(slurp(dir / "Wedge.tmp"), listing);
+}
+
+TEST_F(GeocastFlow, WithoutNoiseOrContrastEverySampleIs0Point001) {
+  openModel("same.mod",
+            "Same\r\n2\r\n1 2000 2.07\r\n2 2000 2.07\r\n2\r\n0 1\r\n1 300 2\r\n"
+            "100 1\r\n1 350 2\r\n500\r\n");
+  checkParameters("20", "4", "0", "70");
+  loadSpike();
+  run({"Seismic section", "Create"});
+  const std::string file = slurp(dir / "Same.sgy");
+  const std::size_t ns = 126, traces = 6;  // 500 ms at 4 ms; 0 to 100 m at 20 m
+  ASSERT_EQ(file.size(), 3600 + traces * (240 + 4 * ns));
+  for (std::size_t t = 0; t < traces; ++t)
+    for (std::size_t k = 0; k < ns; ++k) {
+      float x;
+      std::memcpy(&x, file.data() + 3600 + t * (240 + 4 * ns) + 240 + 4 * k, 4);
+      ASSERT_EQ(x, 0.001f) << "trace " << t + 1 << " sample " << k;
+    }
 }
 
 TEST_F(GeocastFlow, CreateRefusesSectionsBeyondAThousandTraces) {
