@@ -38,8 +38,9 @@ function(suite_test name)
 endfunction()
 
 # suite_scenario(<name> PROGRAM <target> SCRIPT <file> EXPECT <file> [CHECK <file>])
-# Runs a built program with --script in a fresh work folder that holds the
-# links data -> the project's data/ and shared -> ../shared/data, compares
+# Runs a built program with --script in a fresh, short work folder under /tmp
+# that holds the links data -> the project's data/ and shared -> ../shared/data
+# (copied to build/scenarios/<name> afterwards), compares
 # the transcript (stdout, exit code appended as "exit: N") with EXPECT, then
 # runs the optional CHECK shell script in the work folder (it may test the
 # files the run wrote).
@@ -54,6 +55,8 @@ function(suite_scenario name)
   add_test(NAME scenario.${name}
            COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_scenario.sh $<TARGET_FILE:${S_PROGRAM}>
                    ${script} ${expect} ${CMAKE_BINARY_DIR}/scenarios/${name} ${CMAKE_SOURCE_DIR} "${check}")
+  # 77: the scenario needs ../shared/data, which is absent.
+  set_tests_properties(scenario.${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
 # suite_scenarios(<prefix> PROGRAM <target> FOLDER <folder> NAMES <names...>)
@@ -90,7 +93,11 @@ endfunction()
 
 # suite_benchmark(<name> [LIBS <libs...>])
 # The Google Benchmark binary built from bench/<name>.cpp into build/bench.
+option(SUITE_BENCHMARKS "Build the benchmarks (off in the sanitizer and fuzzing builds)" ON)
 function(suite_benchmark name)
+  if(NOT SUITE_BENCHMARKS)
+    return()
+  endif()
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   suite_executable(${name} SOURCES ${CMAKE_SOURCE_DIR}/bench/${name}.cpp
                    LIBS ${B_LIBS} benchmark::benchmark FOLDER bench)
