@@ -1,5 +1,7 @@
 #include "common/gather_file.h"
 
+#include <cmath>
+
 #include "common/numbers.h"
 #include "common/text_reader.h"
 #include "platform/run_time_error.h"
@@ -39,7 +41,13 @@ GatherFileWriter::GatherFileWriter(const std::string& path, const std::string& t
 
 void GatherFileWriter::addTrace(std::span<const float> samples, double bias) {
   out_.line(std::to_string(samples.size()));
-  for (float x : samples) out_.line(std::to_string(Round(double(x) + bias)));
+  for (float x : samples) {
+    // A sample that is not finite, or too large to be a whole number, would
+    // be written as garbage: the write stops and the previous file stays.
+    const double v = double(x) + bias;
+    if (!(std::fabs(v) < 1e15)) throw rangeCheckError();
+    out_.line(std::to_string(Round(v)));
+  }
 }
 
 }  // namespace suite

@@ -44,7 +44,8 @@ class GatherFileWriter {
  public:
   GatherFileWriter(const std::string& path, const std::string& title, int lastTrace,
                    int interval, int sampleIntervalMs);
-  // The sample count, then every sample plus `bias`, rounded to a whole number.
+  // The sample count, then every sample plus `bias`, rounded to a whole number;
+  // a sum that is not finite or reaches 1e15 throws "Range check error".
   void addTrace(std::span<const float> samples, double bias);
   void close() { out_.close(); }
 

@@ -5,6 +5,7 @@
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/text_reader.h"
+#include "platform/run_time_error.h"
 
 namespace suite {
 
@@ -19,6 +20,8 @@ void writeSignal(const std::string& path, const std::string& title, const std::s
   w.line(interval);
   w.line(countLine);
   for (std::size_t i = 0; i < samples.size(); ++i) {
+    // NAN or INF would be written as a value no reader takes back.
+    if (!std::isfinite(samples[i])) throw invalidFloatingPointOperation();
     const std::string text = format(samples[i]);
     if (i + 1 == samples.size() && !lastLineEnded)
       w.write(text);
@@ -129,7 +132,8 @@ WaveletResult readWaveletFrom(TextReader& r, const WaveletRules& rules,
   for (float v : w.samples) peak = std::max(peak, static_cast<double>(std::fabs(v)));
   if (peak == 0)
     return refuse("The wavelet has no sample other than zero: please load another wavelet");
-  const double divisor = rules.roundedDivisor ? static_cast<double>(Round(peak)) : peak;
+  // nearbyint is Round kept as a real, so a peak of 1e20 divides as itself.
+  const double divisor = rules.roundedDivisor ? std::nearbyint(peak) : peak;
   if (divisor == 0)
     return refuse("The wavelet's largest sample is below 0.5: please load another wavelet");
   for (float& v : w.samples) v = static_cast<float>(1000.0 * v / divisor);

@@ -27,5 +27,9 @@ inline RunTimeError invalidNumericInput() { return RunTimeError("Invalid numeric
 inline RunTimeError ioError(int code) { return RunTimeError("I/O error " + std::to_string(code)); }
 inline RunTimeError rangeCheckError() { return RunTimeError("Range check error"); }
 inline RunTimeError divisionByZero() { return RunTimeError("Division by zero"); }
+// A real that has no integer value (beyond 64 bits, infinite or NaN) rounded.
+inline RunTimeError invalidFloatingPointOperation() {
+  return RunTimeError("Invalid floating point operation");
+}
 
 }  // namespace suite

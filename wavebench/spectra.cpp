@@ -141,6 +141,10 @@ SpectrumFileResult readSpectrumFile(const std::string& path) {
 }
 
 void writeSpectrumFile(const std::string& path, const SpectralSet& s) {
+  // NAN or INF would be saved as a file no reader takes back.
+  for (int i = 0; i < s.count(); ++i)
+    if (!std::isfinite(s.frequency[i]) || !std::isfinite(s.level[i]) || !std::isfinite(s.phase[i]))
+      throw suite::invalidFloatingPointOperation();
   suite::TextWriter out(path);
   out.line(s.title);
   out.line(std::to_string(s.count()));

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
 #include "common/atomic_file.h"
 #include "common/format.h"
 #include "common/input_file.h"
+#include "common/numbers.h"
 #include "common/signal_file.h"
 #include "common/suite_segy.h"
 #include "common/text_reader.h"
@@ -205,6 +207,39 @@ TEST(TextReaderRange, RealsBeyondFloatAreRefusedNamingTheLine) {
   EXPECT_DOUBLE_EQ(ok.readReal(), 3.4e38);
   EXPECT_DOUBLE_EQ(ok.readReal(), -3.4e38);
   EXPECT_EQ(static_cast<float>(ok.readReal()), 0.0f);
+}
+
+TEST(HostileValues, RoundingBeyond64BitsStopsTheCommand) {
+  for (double x : {1e20, -1e19, 9.3e18, static_cast<double>(NAN), static_cast<double>(INFINITY)}) {
+    EXPECT_EQ(errorText([&] { Round(x); }), "Invalid floating point operation") << x;
+    EXPECT_EQ(errorText([&] { Trunc(x); }), "Invalid floating point operation") << x;
+  }
+  EXPECT_EQ(Round(-9.2e18), -9200000000000000000LL);
+  EXPECT_EQ(Trunc(9.2e18), 9200000000000000000LL);
+}
+
+TEST(HostileValues, WaveletsWithHugeSamplesKeepTheirShapeAndSign) {
+  std::vector<std::string> said;
+  WaveletResult r = readWaveletText("w\n1\n3 0\n0\n-1e20\n5e19\n", rayfanWaveletRules(),
+                                    [&](const std::string& m) { said.push_back(m); });
+  ASSERT_TRUE(r.wavelet) << r.refusal;
+  EXPECT_EQ(r.wavelet->samples, (std::vector<float>{0.0f, -1000.0f, 500.0f}));
+  EXPECT_TRUE(said.empty());
+}
+
+TEST(HostileValues, SignalsHoldingNanOrInfinityAreNotSaved) {
+  const fs::path d = freshDir("signal_nan");
+  const std::string target = (d / "onetrace.sig").string();
+  writeBytes(target, "good");
+  for (float bad : {NAN, -INFINITY}) {
+    const std::vector<float> s{1.0f, bad, 2.0f};
+    EXPECT_EQ(errorText([&] { writePlotwinTrace(target, 4, s); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(errorText([&] { writeLogtieSignal(target, "t", 2, 0, s); }),
+              "Invalid floating point operation");
+  }
+  EXPECT_EQ(fileBytes(target), "good");
+  EXPECT_EQ(entries(d), std::vector<std::string>{"onetrace.sig"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/tests/test_files.h"
 #include "platform/run_time_error.h"
 
@@ -32,6 +34,18 @@ TEST(GatherFile, WrittenTraceByTraceAndReadBack) {
   EXPECT_EQ(g.traces[1], (std::vector<float>{4}));
 }
 
+TEST(GatherFile, SamplesThatAreNoWholeNumberStopTheWriteAndKeepTheOldFile) {
+  const auto path = tempDir() / "keep.cmp";
+  writeBytes(path, "old gather");
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -1e20f}) {
+    GatherFileWriter w(path.string(), "t", 0, 60, 4);
+    const std::vector<float> trace{1.0f, bad};
+    EXPECT_THROW(w.addTrace(trace, 1.0), RunTimeError) << bad;
+  }
+  EXPECT_EQ(fileBytes(path), "old gather");
+}
+
 TEST(GatherFile, ReadsLinesWithExtrasAndRealSamples) {
   const auto path = tempDir() / "extras.cmp";
   writeBytes(path, std::string(90, 'T') + "\n0 50 4 0.0\n2 samples\n1.5 one\n-2e1\n");
@@ -55,6 +69,9 @@ TEST(GatherFile, RefusesWhatDoesNotFitOrEndsEarly) {
       {"703 samples into 702", "t\n0 50 4 0.0\n703\n", {61, 702}, "Range check error"},
       {"ends early", "t\n0 50 4 0.0\n3\n1\n2\n", {61, 702}, "Invalid numeric input"},
       {"letters for K", "t\nforty 50 4 0.0\n", {61, 702}, "Invalid numeric input"},
+      {"sample beyond 32 bits", "t\n0 50 4 0.0\n2\n1\n1e39\n", {61, 702},
+       "Invalid numeric input: '1e39' on line 5 is beyond the range of 32-bit floating point "
+       "numbers"},
   };
   for (const Case& c : cases) {
     const auto path = tempDir() / "bad.cmp";

@@ -99,6 +99,26 @@ TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
   }
 }
 
+TEST(WavebenchSpectrumFile, ValuesBeyond32BitsAreRefusedAndNeverSaved) {
+  try {
+    readSpectrumFile(writeTemp("huge.fdt", "t\r\n2\r\n10 1 0\r\n20 1e39 0\r\n"));
+    FAIL() << "1e39 accepted";
+  } catch (const suite::RunTimeError& e) {
+    EXPECT_STREQ(e.what(), "Invalid numeric input: '1e39' on line 4 is beyond the range of "
+                           "32-bit floating point numbers");
+  }
+  // A set holding NAN or INF is not saved, and the file saved before stays.
+  const std::string p = writeTemp("kept.fdt", "old");
+  for (float bad : {NAN, INFINITY}) {
+    SpectralSet s;
+    s.resize(2);
+    s.frequency = {20, 40};
+    s.level = {1000, bad};
+    EXPECT_THROW(writeSpectrumFile(p, s), suite::RunTimeError);
+  }
+  EXPECT_EQ(readAll(p), "old");
+}
+
 TEST(WavebenchSpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
   SpectralSet s;
   s.title = "Saved";
