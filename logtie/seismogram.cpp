@@ -9,6 +9,23 @@
 
 namespace logtie {
 
+std::vector<float> convolve32(std::span<const float> rc, std::span<const float> wavelet) {
+  const std::size_t nrc = rc.size(), nw = wavelet.size();
+  if (nrc == 0 || nw == 0) return {};
+  std::vector<float> full(nrc + nw - 1, 0.0f);
+  // The wavelet outside, so that each sum grows in the same order as ever
+  // (the order decides the 32-bit roundings).
+  for (std::size_t j = 0; j < nw; ++j) {
+    const float w = wavelet[j];
+    float* out = full.data() + j;
+    for (std::size_t i = 0; i < nrc; ++i) {
+      const float product = rc[i] * w;
+      out[i] = out[i] + product;
+    }
+  }
+  return full;
+}
+
 Seismogram computeSeismogram(std::span<const float> rc, std::span<const float> wavelet,
                              int waveletStart) {
   const int nrc = static_cast<int>(rc.size()), nw = static_cast<int>(wavelet.size());
@@ -24,17 +41,7 @@ Seismogram computeSeismogram(std::span<const float> rc, std::span<const float> w
     return s;
   }
 
-  // The wavelet outside, so that each sum grows in the same order as ever
-  // (the order decides the 32-bit roundings).
-  std::vector<float> full(s.nss, 0.0f);
-  for (int j = 0; j < nw; ++j) {
-    const float w = wavelet[j];
-    float* out = full.data() + j;
-    for (int i = 0; i < nrc; ++i) {
-      const float product = rc[i] * w;
-      out[i] = out[i] + product;
-    }
-  }
+  const std::vector<float> full = convolve32(rc, wavelet);
 
   double peak = 0;
   for (float v : full) peak = std::max(peak, static_cast<double>(std::fabs(v)));

@@ -18,6 +18,11 @@ struct Seismogram {
   bool flat = false;  // no impedance change: nothing to scale, all zero
 };
 
+// The full convolution of rc with the wavelet, nrc + nw - 1 values, every
+// product and partial sum rounded to 32 bits, the sums grown in the order of
+// the wavelet's samples.
+std::vector<float> convolve32(std::span<const float> rc, std::span<const float> wavelet);
+
 // rc[0 .. nrc-1] convolved with wavelet[0 .. nw-1], every product and sum
 // rounded to 32 bits; scaled to 1000 x full[k] / max |full|; when the
 // wavelet starts s samples before time zero (waveletStart = -s), shifted up
