@@ -420,6 +420,8 @@ void PlotwinApp::Form9OkClick() {
   muteGather(segy, mute, *store, rng, [this] {
     if (form4.ProgressBar1.position < 1000) advanceProgress(10);
   });
+  // The store now holds every trace in the file's polarity.
+  dataPolarityNormal = true;
   const std::string name = mutedFileName(segy);
   try {
     writeMutedGather(segy, *store, dataFolder + name);

@@ -465,6 +465,39 @@ TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
   EXPECT_EQ(app->mute.startTrace, 1);
 }
 
+// A display in reversed polarity (or with AGC, or from another start
+// trace) leaves other samples in the store; the copy still gets the file's
+// own samples wherever nothing is muted.
+TEST_F(PlotwinMute, TheCopyKeepsTheFilesSamplesOutsideTheMute) {
+  chooseDrawing({"Display Settings"});
+  app->form5.polarity.itemIndex = 1;
+  check();
+  draw();
+  EXPECT_EQ(app->store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
+  choose({"Edit", "Mute"});
+  TForm9& f = app->form9;
+  f.Edit3.text = "10";
+  f.Edit4.text = "500";
+  f.RadioGroup1.itemIndex = 1;  // below the line
+  shell.click(f.Button2);
+  EXPECT_EQ(shell.lastMessage(), "Edited file is saved in g1M.sgy");
+  OpenedSegy copy;
+  std::vector<std::string> memo = initialHeaderMemo();
+  openSegy(path("g1M.sgy"), copy, memo, {});
+  ASSERT_EQ(copy.traceCount, 30);
+  auto back = std::make_unique<TraceStore>();
+  ReferenceLevels ref;
+  loadTraces(copy, {1, 30, false, 0, 15}, *back, ref);
+  EXPECT_EQ(back->at(20, 1), 20001);
+  EXPECT_EQ(back->at(5, 1), 5001);  // above the line at trace 5
+  EXPECT_LE(std::fabs(back->at(5, 601)), 100);  // below it: noise
+  // The next Draw applies the chosen polarity to the whole store again.
+  shell.messages.clear();
+  draw();
+  EXPECT_THAT(shell.messages, ElementsAre("Changing polarity to Reversed"));
+  EXPECT_EQ(app->store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
+}
+
 TEST_F(PlotwinMute, AStandardFileIsNotMuted) {
   testdata::StandardSegy s;
   s.textLines = {"C 1 STANDARD FILE"};
