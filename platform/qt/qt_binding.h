@@ -56,6 +56,7 @@ class FormWindow : public QMainWindow {
   FormWindow(QtShell& shell, WindowBinding& b) : shell_(shell), b_(b) {}
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QtShell& shell_;

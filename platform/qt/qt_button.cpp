@@ -9,10 +9,12 @@ void makeControl(QtShell& s, QWidget* parent, Button& c, ControlView& v) {
   auto* btn = new QPushButton(parent);
   btn->setAutoDefault(false);
   Button* cp = &c;
-  QObject::connect(btn, &QPushButton::clicked, [&s, cp] {
-    s.event([cp] {
-      if (auto h = cp->onClick) h();
-    });
+  QObject::connect(btn, &QPushButton::clicked, [&s, cp, btn] {
+    s.event(
+        [cp] {
+          if (auto h = cp->onClick) h();
+        },
+        btn);
   });
   v.widget = btn;
 }

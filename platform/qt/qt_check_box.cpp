@@ -8,10 +8,12 @@ namespace suite::qt {
 void makeControl(QtShell& s, QWidget* parent, CheckBox& c, ControlView& v) {
   auto* box = new QCheckBox(parent);
   CheckBox* cp = &c;
-  QObject::connect(box, &QCheckBox::clicked, [&s, cp] {
-    s.event([cp] {
-      if (auto h = cp->onClick) h();
-    });
+  QObject::connect(box, &QCheckBox::clicked, [&s, cp, box] {
+    s.event(
+        [cp] {
+          if (auto h = cp->onClick) h();
+        },
+        box);
   });
   v.widget = box;
 }

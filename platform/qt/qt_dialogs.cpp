@@ -16,12 +16,25 @@ std::string QtShell::title() const {
   return ss(name.toUpper());
 }
 
+// A dialog belongs to the window whose command raised it, so that it opens
+// in front of that window and gives the focus back to it when it closes
+// (the active window is no guide: between two message boxes there is none).
+// A command that hid its own window speaks from the main window.
 QWidget* QtShell::dialogParent() const {
-  QWidget* w = QApplication::activeWindow();
-  if (w) return w;
-  for (const auto& b : bindings_)
-    if (b->isMain) return b->top;
-  return nullptr;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (commandTop_ && commandTop_->isVisible()) return commandTop_;
+  if (WindowBinding* main = mainBinding(); main && main->top->isVisible()) return main->top;
+  return QApplication::activeWindow();
+}
+
+int QtShell::runDialog(QDialog& d) {
+  QPointer<QWidget> owner = d.parentWidget() ? d.parentWidget()->window() : nullptr;
+  int result = d.exec();
+  if (owner && owner->isVisible()) {
+    owner->raise();
+    owner->activateWindow();
+  }
+  return result;
 }
 
 // ---------------------------------------------------------------- messages
@@ -32,7 +45,7 @@ void QtShell::message(const std::string& text) {
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, qs(title()), qs(text), QMessageBox::Ok, dialogParent());
-  box.exec();
+  runDialog(box);
 }
 
 void QtShell::error(const std::string& text) {
@@ -41,7 +54,7 @@ void QtShell::error(const std::string& text) {
     return;
   }
   QMessageBox box(QMessageBox::Critical, qs(title()), qs(text), QMessageBox::Ok, dialogParent());
-  box.exec();
+  runDialog(box);
 }
 
 // ---------------------------------------------------------------- script answers
@@ -104,7 +117,7 @@ std::optional<std::string> QtShell::openDialog(const FileDialog& d) {
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   if (!d.defaultExt.empty()) dlg.setDefaultSuffix(qs(d.defaultExt));
   if (!d.fileName.empty()) dlg.selectFile(qs(d.fileName));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  if (runDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return ss(dlg.selectedFiles().front());
 }
 
@@ -123,7 +136,7 @@ std::optional<std::string> QtShell::saveDialog(const FileDialog& d) {
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   if (!d.defaultExt.empty()) dlg.setDefaultSuffix(qs(d.defaultExt));
   if (!d.fileName.empty()) dlg.selectFile(qs(d.fileName));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  if (runDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return ss(dlg.selectedFiles().front());
 }
 }  // namespace suite::qt

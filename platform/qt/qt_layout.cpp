@@ -137,12 +137,14 @@ void QtShell::handleResize(WindowBinding& b) {
   if (!b.top->isVisible() || b.client->size() == b.notified) return;
   b.notified = b.client->size();
   Window* w = b.window;
-  event([w] {
-    if (w->onResize) w->onResize();
-    for (ControlRef& c : allControls(*w))
-      if (auto p = std::get_if<Picture*>(&c))
-        if ((*p)->onPaint) (*p)->onPaint();
-  });
+  event(
+      [w] {
+        if (w->onResize) w->onResize();
+        for (ControlRef& c : allControls(*w))
+          if (auto p = std::get_if<Picture*>(&c))
+            if ((*p)->onPaint) (*p)->onPaint();
+      },
+      b.top);
 }
 
 void QtShell::windowClosed(WindowBinding& b) {

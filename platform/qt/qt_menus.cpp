@@ -2,13 +2,51 @@
 // the captions change, enabled and shown as the items say.
 #include <QMenu>
 #include <QMenuBar>
+#include <cctype>
 #include <functional>
 
 #include "platform/qt/qt_binding.h"
 
 namespace suite::qt {
 
-static QString menuText(const MenuItem& m) { return qs(m.caption); }
+std::vector<std::string> withMnemonics(const std::vector<std::string>& captions) {
+  auto marked = [](const std::string& c) {
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+      if (c[i] != '&') continue;
+      if (c[i + 1] != '&') return static_cast<int>(i + 1);
+      ++i;  // "&&" is a literal ampersand
+    }
+    return -1;
+  };
+  auto key = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto usable = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  std::string used;
+  for (const std::string& c : captions)
+    if (int at = marked(c); at >= 0) used += key(c[at]);
+  std::vector<std::string> out;
+  for (const std::string& c : captions) {
+    if (c == "-" || marked(c) >= 0 || c.find('&') != std::string::npos) {
+      out.push_back(c);
+      continue;
+    }
+    // The first letter of a word, else any letter, that no other item of
+    // this menu uses yet.
+    int pick = -1;
+    for (int pass = 0; pass < 2 && pick < 0; ++pass)
+      for (size_t i = 0; i < c.size() && pick < 0; ++i) {
+        bool wordStart = i == 0 || c[i - 1] == ' ';
+        if (usable(c[i]) && (pass == 1 || wordStart) && used.find(key(c[i])) == std::string::npos)
+          pick = static_cast<int>(i);
+      }
+    if (pick < 0) {
+      out.push_back(c);
+      continue;
+    }
+    used += key(c[pick]);
+    out.push_back(c.substr(0, pick) + "&" + c.substr(pick));
+  }
+  return out;
+}
 
 static void signature(const std::vector<MenuItem>& items, std::string& out) {
   for (const MenuItem& m : items) {
@@ -39,8 +77,14 @@ void QtShell::buildMenu(WindowBinding& b) {
   bar->setVisible(!w.menu.empty());
   std::function<void(QWidget*, const std::vector<MenuItem>&, std::vector<int>)> add =
       [&](QWidget* parent, const std::vector<MenuItem>& items, std::vector<int> path) {
+        // Alt + the underlined letter opens an item; the captions read as
+        // the program gives them.
+        std::vector<std::string> captions;
+        for (const MenuItem& m : items) captions.push_back(m.caption);
+        captions = withMnemonics(captions);
         for (size_t i = 0; i < items.size(); ++i) {
           const MenuItem& m = items[i];
+          const QString text = qs(captions[i]);
           std::vector<int> here = path;
           here.push_back(static_cast<int>(i));
           QAction* a = nullptr;
@@ -50,14 +94,14 @@ void QtShell::buildMenu(WindowBinding& b) {
             a->setSeparator(true);
             parent->addAction(a);
           } else if (!m.items.empty()) {
-            sub = new QMenu(menuText(m), parent);
+            sub = new QMenu(text, parent);
             a = sub->menuAction();
             parent->addAction(a);
             Window* win = &w;
             QObject::connect(sub, &QMenu::aboutToShow,
                              [this, win, here] { menuTriggered(*win, here, true); });
           } else {
-            a = new QAction(menuText(m), parent);
+            a = new QAction(text, parent);
             parent->addAction(a);
             Window* win = &w;
             QObject::connect(a, &QAction::triggered,
@@ -103,7 +147,7 @@ void QtShell::menuTriggered(Window& w, const std::vector<int>& path, bool openin
   if (!item || !item->enabled || !item->onClick) return;
   (void)opening;
   std::function<void()> handler = item->onClick;
-  event(handler);
+  event(handler, binding(w).top);
 }
 
 }  // namespace suite::qt

@@ -133,8 +133,14 @@ bool QtShell::savePicture(Picture& p, const std::string& path) {
 void QtShell::mouseDown(Picture& p, int x, int y, MouseButton b) {
   if (!p.onMouseDown) return;
   Picture* pp = &p;
-  event([pp, x, y, b] {
-    if (pp->onMouseDown) pp->onMouseDown(x, y, b);
-  });
+  QWidget* origin = nullptr;
+  for (auto& wb : bindings_)
+    if (wb->view(&p)) origin = wb->top;
+  event(
+      [pp, x, y, b] {
+        if (pp->onMouseDown) pp->onMouseDown(x, y, b);
+      },
+      origin);
 }
+
 }  // namespace suite::qt

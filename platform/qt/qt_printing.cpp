@@ -76,7 +76,7 @@ bool QtShell::printDialog() {
     return false;
   }
   QPrintDialog dlg(&printer(), dialogParent());
-  return dlg.exec() == QDialog::Accepted;
+  return runDialog(dlg) == QDialog::Accepted;
 }
 
 void QtShell::printerSetup() {
@@ -85,7 +85,7 @@ void QtShell::printerSetup() {
     return;
   }
   QPageSetupDialog dlg(&printer(), dialogParent());
-  dlg.exec();
+  runDialog(dlg);
 }
 
 std::unique_ptr<PrintJob> QtShell::beginPrint(const std::string& title) {

@@ -8,11 +8,13 @@ namespace suite::qt {
 void makeControl(QtShell& s, QWidget* parent, RadioButton& c, ControlView& v) {
   auto* r = new QRadioButton(parent);
   RadioButton* cp = &c;
-  QObject::connect(r, &QRadioButton::clicked, [&s, cp] {
+  QObject::connect(r, &QRadioButton::clicked, [&s, cp, r] {
     if (cp->checked) return;  // already on: nothing changes
-    s.event([cp] {
-      if (auto h = cp->onClick) h();
-    });
+    s.event(
+        [cp] {
+          if (auto h = cp->onClick) h();
+        },
+        r);
   });
   v.widget = r;
 }

@@ -17,11 +17,13 @@ void makeControl(QtShell& s, QWidget* parent, RadioGroup& c, ControlView& v) {
   // Only a change of item is a click, as for the old radio groups: the
   // struct still holds the item shown before this click.
   RadioGroup* cp = &c;
-  QObject::connect(v.group, &QButtonGroup::idClicked, [&s, cp](int id) {
+  QObject::connect(v.group, &QButtonGroup::idClicked, [&s, cp, g](int id) {
     if (id == cp->itemIndex) return;
-    s.event([cp] {
-      if (auto h = cp->onClick) h();
-    });
+    s.event(
+        [cp] {
+          if (auto h = cp->onClick) h();
+        },
+        g);
   });
   v.widget = g;
 }

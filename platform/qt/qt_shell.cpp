@@ -4,15 +4,20 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <cctype>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
 #include "platform/qt/qt_binding.h"
+#include "platform/qt/script.h"
 
 // The shell's core: building a window's widgets, the dispatcher that copies
 // widgets into structs and back around every event, and showing windows.
@@ -24,6 +29,10 @@ namespace suite::qt {
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   shell_.windowResized(b_);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  if (!shell_.keyPressed(b_, e->key())) QMainWindow::keyPressEvent(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -55,6 +64,8 @@ void QtShell::attach(App& app) {
 }
 
 void QtShell::detach() {
+  // The other windows belong to the main window: they go first.
+  std::stable_partition(bindings_.begin(), bindings_.end(), [](const auto& b) { return !b->isMain; });
   for (auto& b : bindings_) {
     if (b->top) {
       b->top->hide();
@@ -87,13 +98,17 @@ void QtShell::run(const std::function<void()>& handler) {
   }
 }
 
-void QtShell::event(const std::function<void()>& handler) {
+void QtShell::event(const std::function<void()>& handler, QWidget* origin) {
   bool outer = depth_ == 0;
+  QPointer<QWidget> before = commandTop_;
+  if (origin) commandTop_ = origin->window();
+  else if (outer) commandTop_ = nullptr;
   if (outer) pullAll();
   ++depth_;
   run(handler);
   --depth_;
   if (outer) pushAll();
+  commandTop_ = before;
 }
 
 void QtShell::pullAll() {
@@ -148,8 +163,27 @@ void QtShell::build(WindowBinding& b) {
   b.client = new ClientArea(*this, b);
   b.client->setAutoFillBackground(true);
   b.top->setCentralWidget(b.client);
+  // Every other window belongs to the main window (the window manager
+  // keeps it in front of the main window, never of other programs or of
+  // dialogs): that is what staying on top means for the program's own
+  // windows, and it keeps parameter and help windows reachable when the
+  // main window is maximised and clicked.
   b.stayOnTop = w.stayOnTop;
-  if (w.stayOnTop) b.top->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (app_) {
+    std::vector<Window*> ws = app_->windows();
+    b.isMain = !ws.empty() && ws.front() == &w;
+    WindowBinding* main = mainBinding();
+    if (!b.isMain && main && main->top) {
+      // On a desktop a tool window: the window manager is told whose it is
+      // (WM_TRANSIENT_FOR), which a plain window with a parent does not do.
+      Qt::WindowFlags flags = Qt::Window;
+      if (!scriptMode_) {
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!w.fixedSize) flags |= Qt::WindowMaximizeButtonHint;
+      }
+      b.top->setParent(main->top, flags);
+    }
+  }
   b.top->setWindowTitle(qs(w.caption));
   buildMenu(b);
   buildControls(b);
@@ -211,12 +245,7 @@ bool QtShell::push(WindowBinding& b) {
   if (now != b.built) buildControls(b);
   pushMenu(b);
   if (b.top->windowTitle() != qs(w.caption)) b.top->setWindowTitle(qs(w.caption));
-  if (b.stayOnTop != w.stayOnTop) {
-    b.stayOnTop = w.stayOnTop;
-    bool vis = b.top->isVisible();
-    b.top->setWindowFlag(Qt::WindowStaysOnTopHint, w.stayOnTop);
-    if (vis) b.top->show();
-  }
+  b.stayOnTop = w.stayOnTop;
   QPalette pal = b.client->palette();
   if (pal.color(QPalette::Window) != qc(w.background)) {
     pal.setColor(QPalette::Window, qc(w.background));
@@ -262,15 +291,8 @@ bool QtShell::push(WindowBinding& b) {
 
   bool justShown = false;
   if (w.visible && !b.top->isVisible()) {
-    if (!b.placed && !scriptMode_) {
-      // First showing: centred on the screen, like the old forms.
-      b.placed = true;
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect avail = screen->availableGeometry();
-        QSize frame = b.top->size();
-        b.top->move(avail.x() + std::max(0, (avail.width() - frame.width()) / 2),
-                    avail.y() + std::max(0, (avail.height() - frame.height()) / 2));
-      }
+    if (!scriptMode_) {
+      place(b);
     }
     if (w.maximized && !scriptMode_) b.top->showMaximized();
     else b.top->show();
@@ -287,6 +309,126 @@ bool QtShell::push(WindowBinding& b) {
 }
 
 // ---------------------------------------------------------------- windows
+
+WindowBinding* QtShell::mainBinding() const {
+  for (const auto& b : bindings_)
+    if (b->isMain) return b.get();
+  return nullptr;
+}
+
+namespace {
+
+// A window without anything to type into or press is for reading (help
+// texts, reports, lists, pictures); the rest are dialogs.
+bool readingWindow(const Window& w) {
+  for (const ControlRef& c : allControls(w))
+    if (std::holds_alternative<EditBox*>(c) || std::holds_alternative<Button*>(c) ||
+        std::holds_alternative<CheckBox*>(c) || std::holds_alternative<RadioGroup*>(c) ||
+        std::holds_alternative<RadioButton*>(c))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void QtShell::place(WindowBinding& b) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect avail = screen->availableGeometry();
+  WindowBinding* main = mainBinding();
+  // The frame the window manager adds, as measured on the main window.
+  QSize deco(0, 0);
+  if (main && main != &b && main->top->isVisible())
+    deco = (main->top->frameGeometry().size() - main->top->size()).expandedTo(QSize(0, 0));
+  QSize frame = b.top->size() + deco;
+  auto clamp = [&](QPoint p) {
+    p.setX(std::max(avail.left(), std::min(p.x(), avail.right() + 1 - frame.width())));
+    p.setY(std::max(avail.top(), std::min(p.y(), avail.bottom() + 1 - frame.height())));
+    return p;
+  };
+  if (b.isMain || !main) {
+    // The main window: centred on the screen the first time, like the old forms.
+    if (b.placed) return;
+    b.placed = true;
+    b.top->move(avail.x() + std::max(0, (avail.width() - frame.width()) / 2),
+                avail.y() + std::max(0, (avail.height() - frame.height()) / 2));
+    return;
+  }
+  b.placed = true;
+  if (readingWindow(*b.window)) {
+    // At the screen's right edge, below the main window's menu bar, so it
+    // covers no menu and no dialog (dialogs open in the middle); each
+    // further one steps down so that none hides another's title.
+    int top = avail.top();
+    if (main->top->isVisible()) top = std::max(top, main->client->mapToGlobal(QPoint(0, 0)).y());
+    QPoint at(avail.right() + 1 - frame.width(), top);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& o : bindings_)
+        if (o.get() != &b && !o->isMain && o->top->isVisible() && readingWindow(*o->window) &&
+            std::abs(o->top->frameGeometry().top() - at.y()) < 24 &&
+            at.y() + 32 + frame.height() <= avail.bottom() + 1) {
+          at.ry() += 32;
+          moved = true;
+        }
+    }
+    b.top->move(clamp(at));
+    return;
+  }
+  // A dialog: centred on the window whose command opened it.
+  QWidget* opener = commandTop_ && commandTop_->isVisible() ? commandTop_.data() : main->top;
+  QRect over = opener->isVisible() ? opener->frameGeometry() : avail;
+  b.top->move(clamp(QPoint(over.center().x() - frame.width() / 2, over.center().y() - frame.height() / 2)));
+}
+
+bool QtShell::keyPressed(WindowBinding& b, int key) {
+  if (key == Qt::Key_F10) {
+    // F10 opens the menu bar's first menu, as on other desktops.
+    QMenuBar* bar = b.window->menu.empty() ? nullptr : b.top->menuBar();
+    if (!bar) return false;
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(a);
+        return true;
+      }
+    return false;
+  }
+  if (b.isMain) return false;
+  if (key == Qt::Key_Escape) {
+    // Escape closes a dialog or help window, as its title bar's button does.
+    b.top->close();
+    return true;
+  }
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  // Enter presses the focused button, else the window's default one: its
+  // Check (which never loses what was typed), else its OK, else its only
+  // button.
+  auto pressable = [](QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+    if (focused->window() == b.top && pressable(focused)) {
+      focused->click();
+      return true;
+    }
+  QPushButton* check = nullptr;
+  QPushButton* ok = nullptr;
+  std::vector<QPushButton*> all;
+  for (ControlView& v : b.views) {
+    auto bp = std::get_if<Button*>(&v.ref);
+    if (!bp) continue;
+    auto* btn = static_cast<QPushButton*>(v.widget);
+    if (!pressable(btn)) continue;
+    all.push_back(btn);
+    std::string cap = plainCaption((*bp)->caption);
+    for (char& ch : cap) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (cap == "CHECK" && !check) check = btn;
+    if (cap == "OK" && !ok) ok = btn;
+  }
+  QPushButton* pick = check ? check : ok ? ok : all.size() == 1 ? all.front() : nullptr;
+  if (!pick) return false;
+  pick->click();
+  return true;
+}
 
 void QtShell::show(Window& w) {
   w.visible = true;

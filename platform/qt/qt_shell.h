@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -18,6 +19,7 @@
 class QWidget;
 class QAbstractButton;
 class QPrinter;
+class QDialog;
 
 namespace suite::qt {
 
@@ -35,6 +37,11 @@ QString qtFilter(const std::string& filter);
 // The dialog's default extension goes on a name typed without one; an open
 // dialog adds it only when the name as typed does not exist.
 std::string withDefaultExt(const std::string& path, const std::string& ext, bool opening);
+
+// Menu captions with an Alt mnemonic each: the first free initial of a
+// word, else any free letter; captions already marked keep theirs.
+// {"File", "Font"} -> {"&File", "F&ont"}.
+std::vector<std::string> withMnemonics(const std::vector<std::string>& captions);
 
 class QtShell : public Shell {
  public:
@@ -66,8 +73,10 @@ class QtShell : public Shell {
   void quit() override;
 
   // The dispatcher: widget values into the structs, the handler, the
-  // structs back into the widgets. Every user event goes through here.
-  void event(const std::function<void()>& handler);
+  // structs back into the widgets. Every user event goes through here;
+  // origin is the widget the user used, so that the handler's dialogs and
+  // message boxes belong to its window.
+  void event(const std::function<void()>& handler, QWidget* origin = nullptr);
   void pullAll();
   void pushAll();
 
@@ -97,6 +106,9 @@ class QtShell : public Shell {
   void windowClosed(WindowBinding& b);
   void paintPicture(Picture& p, QWidget* on);
   void menuTriggered(Window& w, const std::vector<int>& path, bool opening);
+  // Enter, Escape and F10 in a window; false when the key is not the
+  // window's to handle.
+  bool keyPressed(WindowBinding& b, int key);
 
  public:
   struct PictureStore;
@@ -118,6 +130,14 @@ class QtShell : public Shell {
   void handleResize(WindowBinding& b);
   PictureStore& store(Picture& p);
   QWidget* dialogParent() const;
+  // Runs a modal dialog, then gives the focus back to the window it belongs
+  // to (left alone, the window manager may hand it to the main window).
+  int runDialog(QDialog& d);
+  WindowBinding* mainBinding() const;
+  // Where a window goes when it is shown: the main window centred on the
+  // screen, reading windows at the screen's right edge below the main
+  // window's menu bar, dialogs centred on the window that opened them.
+  void place(WindowBinding& b);
   QPrinter& printer();
   std::string title() const;
 
@@ -129,6 +149,8 @@ class QtShell : public Shell {
   std::map<const Picture*, std::unique_ptr<PictureStore>> pictures_;
   std::unique_ptr<QPrinter> printer_;
   QElapsedTimer lastUpdate_;
+  // The window whose command is running: its dialogs open in front of it.
+  QPointer<QWidget> commandTop_;
 };
 
 }  // namespace suite::qt

@@ -121,9 +121,9 @@ class QtShellTest : public ::testing::Test {
   QMainWindow* top(Window& w) { return dynamic_cast<QMainWindow*>(shell.topWidget(w)); }
   QAction* menuAction(Window& w, const QString& top, const QString& item) {
     for (QAction* a : this->top(w)->menuBar()->actions())
-      if (a->text() == top && a->menu())
+      if (QString(a->text()).remove('&') == top && a->menu())
         for (QAction* sub : a->menu()->actions())
-          if (sub->text() == item) return sub;
+          if (QString(sub->text()).remove('&') == item) return sub;
     return nullptr;
   }
 
@@ -436,6 +436,98 @@ TEST_F(QtDesktopDialogs, FileDialogsStartInTheFolderWithTheFilters) {
   whenOpen<QFileDialog>([&](QFileDialog* d) { QMetaObject::invokeMethod(d, "reject"); });
   EXPECT_EQ(shell.openDialog({"Open", dir.string(), "sgy", "*.sgy|*.sgy|*.dat|*.dat", ""}), std::nullopt);
   std::filesystem::remove_all(dir);
+}
+
+// On a desktop: windows belong to the main window, dialogs to the window
+// whose command raised them, and the keyboard works in small windows.
+struct ParamsForm {
+  Window window{"TParameters", "Parameters", 240, 120};
+  EditBox Edit1;
+  Button CheckButton, OKButton;
+  ParamsForm() {
+    Edit1.label = "Traces";
+    Edit1.bounds = {100, 10, 80, 22};
+    CheckButton.caption = "Check";
+    CheckButton.bounds = {10, 60, 75, 25};
+    OKButton.caption = "OK";
+    OKButton.bounds = {100, 60, 75, 25};
+    window.controls = {&Edit1, &CheckButton, &OKButton};
+  }
+};
+
+struct DesktopApp : App {
+  Window main{"TMain", "Main", 400, 300};
+  ParamsForm params;
+  std::vector<Window*> windows() override { return {&main, &params.window}; }
+};
+
+TEST_F(QtDesktopDialogs, MessagesBelongToTheWindowWhoseCommandRaisedThem) {
+  DesktopApp app;
+  shell.attach(app);
+  QWidget* mainTop = shell.topWidget(app.main);
+  QWidget* paramsTop = shell.topWidget(app.params.window);
+  // Owned by the main window: kept in front of it, never of other programs.
+  EXPECT_EQ(paramsTop->parentWidget(), mainTop);
+  EXPECT_TRUE(paramsTop->isWindow());
+  EXPECT_FALSE(paramsTop->windowFlags() & Qt::WindowStaysOnTopHint);
+  shell.show(app.params.window);
+
+  // A correction, then the verdict: both boxes belong to the parameter window.
+  std::vector<QWidget*> parents;
+  app.params.CheckButton.onClick = [&] {
+    for (int i = 0; i < 2; ++i) {
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parents.push_back(box->parentWidget());
+        box->accept();
+      });
+      shell.message(i ? "Parameters OK" : "Traces set to 48");
+    }
+  };
+  QTest::mouseClick(dynamic_cast<QPushButton*>(shell.controlWidget(app.params.window, &app.params.CheckButton)),
+                    Qt::LeftButton);
+  EXPECT_EQ(parents, (std::vector<QWidget*>{paramsTop, paramsTop}));
+  shell.detach();
+}
+
+TEST_F(QtDesktopDialogs, EnterPressesCheckOrOkAndEscapeClosesTheWindow) {
+  DesktopApp app;
+  shell.attach(app);
+  shell.show(app.params.window);
+  std::string pressed;
+  app.params.CheckButton.onClick = [&] { pressed += "check "; };
+  app.params.OKButton.onClick = [&] { pressed += "ok "; };
+  auto* edit = dynamic_cast<QLineEdit*>(shell.controlWidget(app.params.window, &app.params.Edit1));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(pressed, "check ");
+  // Without a Check button to press, Enter presses OK.
+  app.params.CheckButton.enabled = false;
+  shell.pushAll();
+  QTest::keyClick(edit, Qt::Key_Enter);
+  EXPECT_EQ(pressed, "check ok ");
+
+  // Escape closes the small window; the main window ignores it.
+  QTest::keyClick(edit, Qt::Key_Escape);
+  shell.pullAll();
+  EXPECT_FALSE(app.params.window.visible);
+  QTest::keyClick(shell.topWidget(app.main), Qt::Key_Escape);
+  shell.pullAll();
+  EXPECT_TRUE(app.main.visible);
+  shell.detach();
+}
+
+TEST(QtMenus, EveryCaptionGetsAFreeMnemonic) {
+  struct Case {
+    std::vector<std::string> in, out;
+  } cases[] = {
+      {{"File", "Edit", "Help"}, {"&File", "&Edit", "&Help"}},
+      {{"File", "Font", "Fx"}, {"&File", "F&ont", "F&x"}},
+      {{"Quick Start", "Manual", "About"}, {"&Quick Start", "&Manual", "&About"}},
+      {{"Save Image", "Save As"}, {"&Save Image", "Save &As"}},
+      {{"-", "&Print", "Printer Setup"}, {"-", "&Print", "Printer &Setup"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(withMnemonics(c.in), c.out) << c.in.front();
 }
 
 }  // namespace
