@@ -59,9 +59,9 @@ struct Layout {
   bool printed;
 };
 
-int fontPixels(int points) {
-  return std::max(1, static_cast<int>(Round(points * 96.0 / 72.0 * 1.22)));
-}
+// A font size in points as the character height in screen pixels (96 an
+// inch); a printer canvas scales it to its own resolution.
+int fontPixels(int points) { return static_cast<int>(Round(points * 96.0 / 72.0)); }
 
 Layout screenLayout(const PlotSettings& s) {
   Layout l;
