@@ -5,16 +5,8 @@
 namespace suite::title {
 
 void text(Canvas& c, int x, int y, const std::string& s, int size, Color color, bool bold) {
-  c.font = Font{"Arial", size, color, bold};
-  c.brush.clear = true;
-  c.textOut(x, y, s);
-  c.brush.clear = false;
-}
-
-void line(Canvas& c, int x1, int y1, int x2, int y2, Color color, int width) {
-  c.pen = Pen{color, width};
-  c.moveTo(x1, y1);
-  c.lineTo(x2, y2);
+  draw::setFont(c, "Arial", size, color, bold);
+  draw::clearText(c, x, y, s);
 }
 
 void drawHeading(Canvas& c, const std::string& name, const std::string& subtitle) {
@@ -46,6 +38,26 @@ void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueBu
   Canvas& c = shell.canvas(screen);
   c.brush = Brush{colors::White, false};
   c.fillRect(0, 0, screen.width, screen.height);
+}
+
+TitleScreen::TitleScreen(Shell& shell, Window& window, Picture& picture, Button& continueButton,
+                         Picture& screen, Draw draw, std::function<void()> onContinue)
+    : shell_(shell), window_(window), picture_(picture), button_(continueButton), screen_(screen),
+      draw_(std::move(draw)), onContinue_(std::move(onContinue)) {
+  picture_.fill = false;  // the picture keeps its size; the button sits below it
+  button_.caption = "Continue";
+  screen_.visible = false;
+  picture_.onPaint = [this] { paint(); };
+  button_.onClick = [this] { leave(); };
+}
+
+void TitleScreen::paint() {
+  if (picture_.visible) draw_(shell_.canvas(picture_), picture_.width, picture_.height);
+}
+
+void TitleScreen::leave() {
+  leaveTitle(shell_, window_, picture_, button_, screen_);
+  if (onContinue_) onContinue_();
 }
 
 }  // namespace suite::title

@@ -1,10 +1,12 @@
-// The look the programs' start-up pictures share: paper, a frame, the
-// program's name and one line saying what it is for; and the two small
-// drawing helpers the pictures are made of.
+// The start-up picture every program opens on and its "Continue" step, and
+// the look the pictures share: paper, a frame, the program's name and one
+// line saying what it is for.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "common/draw.h"
 #include "platform/canvas.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
@@ -17,7 +19,7 @@ constexpr Color Muted = 0x5A6478;
 
 // Text on a clear ground in Arial.
 void text(Canvas& c, int x, int y, const std::string& s, int size, Color color, bool bold);
-void line(Canvas& c, int x1, int y1, int x2, int y2, Color color, int width = 1);
+using draw::line;
 
 // Fills the whole canvas with paper, frames it and writes the heading.
 void drawHeading(Canvas& c, const std::string& name, const std::string& subtitle);
@@ -30,5 +32,31 @@ double ricker(double t, double width);
 // enabled.
 void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueButton,
                 Picture& screen);
+
+// The title screen of a main window: the picture drawn by `draw` whenever it
+// is shown, and "Continue" (leaveTitle, then `onContinue` for what the
+// program does besides). The controls stay the form's own, under their
+// names; the component only sets their captions and handlers.
+class TitleScreen {
+ public:
+  using Draw = std::function<void(Canvas&, int width, int height)>;
+  TitleScreen(Shell& shell, Window& window, Picture& picture, Button& continueButton,
+              Picture& screen, Draw draw, std::function<void()> onContinue = {});
+  TitleScreen(const TitleScreen&) = delete;
+  TitleScreen& operator=(const TitleScreen&) = delete;
+
+  void paint();
+  void leave();
+  bool showing() const { return picture_.visible; }
+
+ private:
+  Shell& shell_;
+  Window& window_;
+  Picture& picture_;
+  Button& button_;
+  Picture& screen_;
+  Draw draw_;
+  std::function<void()> onContinue_;
+};
 
 }  // namespace suite::title

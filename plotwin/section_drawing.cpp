@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/draw.h"
 #include "common/numbers.h"
 #include "common/trace_plotter.h"
 
@@ -17,17 +18,8 @@ bool widened(const OpenedSegy& segy, const DisplaySettings& s) {
          (segy.kind == SectionKind::ModelGather || segy.kind == SectionKind::VelocitySpectrum);
 }
 
-void setFont(Canvas& c, int size) {
-  c.font.name = AnnotationFont;
-  c.font.size = size;
-  c.font.color = colors::Black;
-  c.font.bold = false;
-}
-
-void line(Canvas& c, int x1, int y1, int x2, int y2) {
-  c.moveTo(x1, y1);
-  c.lineTo(x2, y2);
-}
+void setFont(Canvas& c, int size) { suite::draw::setFont(c, AnnotationFont, size); }
+using suite::draw::line;
 }  // namespace
 
 SectionGeometry sectionGeometry(const OpenedSegy& segy, const DisplaySettings& s) {

@@ -23,9 +23,7 @@ MainWindow::MainWindow() {
   Image1.bounds = {44, 4, 525, 455};
   Image1.width = 525;
   Image1.height = 455;
-  Image1.fill = false;
-  Button1.name = "Button1";
-  Button1.caption = "Continue";
+  Button1.name = "Button1";  // "Continue", set up by the title screen
   Button1.bounds = {269, 468, 75, 25};
   ProgressBar1.name = "ProgressBar1";
   ProgressBar1.bounds = {50, 8, 420, 14};
@@ -33,7 +31,6 @@ MainWindow::MainWindow() {
   Image2.name = "Image2";
   Image2.width = 760;
   Image2.height = 690;
-  Image2.visible = false;
   // The progress bar comes last so that it lies above the gather picture.
   window.controls = {&Image1, &Button1, &Image2, &ProgressBar1};
 }
@@ -95,13 +92,11 @@ ListingWindow::ListingWindow(const std::string& className, const std::string& ca
 }
 
 RayfanApp::RayfanApp(suite::Shell& shell, const suite::HelpTexts& texts)
-    : help(shell, suite::ProgramId::Rayfan, texts), shell_(shell) {
+    : help(shell, suite::ProgramId::Rayfan, texts),
+      titleScreen(shell, main.window, main.Image1, main.Button1, main.Image2, drawTitlePicture),
+      shell_(shell) {
   main.window.menu = buildMenu();
-  main.Button1.onClick = [this] { ContinueClick(); };
   main.Image2.onPaint = [this] { FormPaint(); };
-  main.Image1.onPaint = [this] {
-    drawTitlePicture(shell_.canvas(main.Image1), main.Image1.width, main.Image1.height);
-  };
 
   parameters.window.onShow = [this] { ParametersShow(); };
   parameters.Button1.onClick = [this] { CheckButtonClick(); };
@@ -113,7 +108,7 @@ RayfanApp::RayfanApp(suite::Shell& shell, const suite::HelpTexts& texts)
   dataPath.OKButton.onClick = [this] { dataPath.ok(shell_, dataFolder); };
 
   multiplesListing.Memo1.lines = {"END"};
-  drawTitlePicture(shell_.canvas(main.Image1), main.Image1.width, main.Image1.height);
+  titleScreen.paint();
 }
 
 std::vector<suite::Window*> RayfanApp::windows() {
@@ -149,9 +144,7 @@ std::vector<suite::MenuItem> RayfanApp::buildMenu() {
   return menu;
 }
 
-void RayfanApp::ContinueClick() {
-  suite::title::leaveTitle(shell_, main.window, main.Image1, main.Button1, main.Image2);
-}
+void RayfanApp::ContinueClick() { titleScreen.leave(); }
 
 void RayfanApp::DataPath1Click() { dataPath.open(shell_, dataFolder); }
 

@@ -10,6 +10,7 @@
 
 #include "common/data_path.h"
 #include "common/help_windows.h"
+#include "common/title_page.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 #include "rayfan/earth_model.h"
@@ -82,6 +83,7 @@ class RayfanApp : public suite::App {
   ListingWindow multiplesListing{"TMultiplesListing", "PRIMARIES AND MULTIPLES", 400, 570};
   ListingWindow primariesListing{"TPrimariesListing", "PRIMARY REFLECTIONS", 450, 570};
   suite::HelpWindows help;
+  suite::title::TitleScreen titleScreen;
 
   // Program state
   std::string dataFolder;

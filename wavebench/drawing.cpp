@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/draw.h"
 #include "common/format.h"
 #include "common/numbers.h"
 
@@ -12,20 +13,11 @@ namespace wavebench {
 
 using suite::Canvas;
 using suite::Color;
+using suite::draw::line;
+using suite::draw::px;
+using suite::draw::setPen;
 
 namespace {
-
-int R(double x) { return static_cast<int>(suite::Round(x)); }
-
-void line(Canvas& c, int x1, int y1, int x2, int y2) {
-  c.moveTo(x1, y1);
-  c.lineTo(x2, y2);
-}
-
-void setPen(Canvas& c, Color color, int width) {
-  c.pen.color = color;
-  c.pen.width = width;
-}
 
 // Texts on a white ground, drawn in order: an axis title covers the
 // frequency or time labels that run under it, and drawing a text again in
@@ -89,40 +81,40 @@ Page screenPage() { return Page{1024, 768, 192, false}; }
 Page printedPage(int width, int height) { return Page{width, height, height / 4, true}; }
 
 int pagePixels(const Page& page, int screenPixels) {
-  return page.printed ? R(screenPixels * page.H / 768.0) : screenPixels;
+  return page.printed ? px(screenPixels * page.H / 768.0) : screenPixels;
 }
 
 int fontPixels(const Page&, int points) {
   // Sizes are screen pixels (96 an inch, the cell about 1.22 times the em:
   // 8 points -> 13 pixels); a printer canvas scales them to its resolution.
-  return std::max(1, R(points * 96.0 / 72.0 * 1.22));
+  return std::max(1, px(points * 96.0 / 72.0 * 1.22));
 }
 
 SpectraGeometry spectraGeometry(const Page& page, int n) {
   SpectraGeometry g;
   g.n = n;
-  g.xL = R(page.W / 9.0);
+  g.xL = px(page.W / 9.0);
   g.sxS = n > 0 ? ((page.W - 2 * g.xL) / 2) / n : 0;
   g.wS = n * g.sxS;
-  g.yB = R(page.H / 30.0) + page.P;
+  g.yB = px(page.H / 30.0) + page.P;
   g.hP = page.P / 2;
-  g.xP = g.xL + g.wS + R(page.W / 17.0);
+  g.xP = g.xL + g.wS + px(page.W / 17.0);
   g.yZ = g.yB - g.hP;
   return g;
 }
 
-int SignalGeometry::x(int k) const { return xC + R(k * sxT); }
+int SignalGeometry::x(int k) const { return xC + px(k * sxT); }
 
 SignalGeometry signalGeometry(const Page& page, int halfCount) {
   SignalGeometry g;
   g.N = halfCount;
-  const int xL = R(page.W / 9.0);
-  g.sxT = halfCount > 0 ? (page.W - xL - R(page.W / 18.7)) / (2.0 * halfCount) : 0.0;
-  g.x0 = R(page.W / 10.3);
-  g.halfWidth = R(halfCount * g.sxT);
+  const int xL = px(page.W / 9.0);
+  g.sxT = halfCount > 0 ? (page.W - xL - px(page.W / 18.7)) / (2.0 * halfCount) : 0.0;
+  g.x0 = px(page.W / 10.3);
+  g.halfWidth = px(halfCount * g.sxT);
   g.xC = g.x0 + g.halfWidth;
-  g.yS = R(page.H / 1.25);
-  g.hS = R(page.H / 9.4);
+  g.yS = px(page.H / 1.25);
+  g.hS = px(page.H / 9.4);
   return g;
 }
 
@@ -131,22 +123,22 @@ void drawAmplitudePanel(Canvas& c, const Page& page, const SpectralSet& s, Color
   const SpectraGeometry g = spectraGeometry(page, s.count());
   const int W = page.W, H = page.H, P = page.P;
   useFont(c, page, 8);
-  text(c, axes, R(W / 140.0), R(W / 7.5), "SPECTRA");
+  text(c, axes, px(W / 140.0), px(W / 7.5), "SPECTRA");
   setPen(c, axes, 1);
   line(c, g.xL, g.yB, g.xL + g.wS, g.yB);
   line(c, g.xL, g.yB, g.xL, g.yB - P);
-  const int tick = R(H / 249.0);
+  const int tick = px(H / 249.0);
   for (int m = 1; g.xL + g.sxS * 5 * m < g.xL + g.wS; ++m)
     line(c, g.xL + g.sxS * 5 * m, g.yB - tick, g.xL + g.sxS * 5 * m, g.yB + tick);
-  const int mark = page.printed ? R(W / 105.0) : R(W / 100.0);
+  const int mark = page.printed ? px(W / 105.0) : px(W / 100.0);
   for (int y : {g.yB - P, g.yB - P + g.hP, g.yB}) line(c, g.xL, y, g.xL + mark, y);
-  const int above = page.printed ? R(H / 109.0) : R(H / 107.0);
-  text(c, axes, g.xL + R(W / 88.0), g.yB - above - P, "+100%");
-  text(c, axes, g.xL + R(W / 88.0), g.yB + R(H / 58.0) - P, "Amplitude");
-  const int labelY = g.yB + R(H / 107.0);
+  const int above = page.printed ? px(H / 109.0) : px(H / 107.0);
+  text(c, axes, g.xL + px(W / 88.0), g.yB - above - P, "+100%");
+  text(c, axes, g.xL + px(W / 88.0), g.yB + px(H / 58.0) - P, "Amplitude");
+  const int labelY = g.yB + px(H / 107.0);
   AxisLabels labels(c, axes, labelY);
   if (g.n > 8) {
-    const int offset = page.printed ? R(W / 131.25) : R(W / 131.0);
+    const int offset = page.printed ? px(W / 131.25) : px(W / 131.0);
     for (int m = 1;; ++m) {
       const int x = g.xL + g.sxS * 5 * m - offset;
       if (x >= g.xL + g.wS) break;
@@ -154,13 +146,13 @@ void drawAmplitudePanel(Canvas& c, const Page& page, const SpectralSet& s, Color
     }
   } else {
     for (int i = 0; i < g.n; ++i)
-      labels.label(g.xL + g.sxS + g.sxS * i - R(W / 210.0), suite::shortest(s.frequency[i]));
+      labels.label(g.xL + g.sxS + g.sxS * i - px(W / 210.0), suite::shortest(s.frequency[i]));
   }
-  const int fromEnd = page.printed ? R(W / 17.0) : R(W / 17.5);
+  const int fromEnd = page.printed ? px(W / 17.0) : px(W / 17.5);
   labels.title(g.xL + g.wS - fromEnd, labelY, "Frequency (Hz)");
   setPen(c, lines, lineWidth);
   for (int i = 0; i < g.n; ++i)
-    line(c, g.ampX(i), g.yB, g.ampX(i), R(g.yB - P * double(s.level[i]) / 1000.0));
+    line(c, g.ampX(i), g.yB, g.ampX(i), px(g.yB - P * double(s.level[i]) / 1000.0));
 }
 
 void drawPhasePanel(Canvas& c, const Page& page, const SpectralSet& s, Color axes, Color lines,
@@ -171,12 +163,12 @@ void drawPhasePanel(Canvas& c, const Page& page, const SpectralSet& s, Color axe
   setPen(c, axes, 1);
   line(c, g.xP, g.yZ, g.xP + g.wS, g.yZ);
   line(c, g.xP, g.yZ - g.hP, g.xP, g.yZ + g.hP);
-  const int tick = R(H / 249.0);
+  const int tick = px(H / 249.0);
   for (int m = 1; g.xP + g.sxS * 5 * m < g.xP + g.wS; ++m)
     line(c, g.xP + g.sxS * 5 * m, g.yZ - tick, g.xP + g.sxS * 5 * m, g.yZ + tick);
   for (int y : {g.yZ - g.hP, g.yZ, g.yZ + g.hP}) line(c, g.xP, y, g.xP + pagePixels(page, 10), y);
-  const int above = page.printed ? R(H / 109.0) : 7;
-  const int below = page.printed ? R(H / 58.0) : 14;
+  const int above = page.printed ? px(H / 109.0) : 7;
+  const int below = page.printed ? px(H / 58.0) : 14;
   text(c, axes, g.xP + 12, g.yZ - g.hP - above, "+180");
   text(c, axes, g.xP + 12, g.yZ - g.hP + below, "Phase Shift");
   text(c, axes, g.xP + 12, g.yZ + g.hP - 7, "-180");
@@ -192,10 +184,10 @@ void drawPhasePanel(Canvas& c, const Page& page, const SpectralSet& s, Color axe
     for (int i = 0; i < g.n; ++i)
       labels.label(g.xP + g.sxS + g.sxS * i - 5, suite::shortest(s.frequency[i]));
   }
-  labels.title(g.xP + g.wS - R(page.W / 17.0), labelY, "Frequency (Hz)");
+  labels.title(g.xP + g.wS - px(page.W / 17.0), labelY, "Frequency (Hz)");
   setPen(c, lines, lineWidth);
   for (int i = 0; i < g.n; ++i)
-    line(c, g.phaseX(i), g.yZ, g.phaseX(i), R(g.yZ - g.hP * double(s.phase[i]) / 180.0));
+    line(c, g.phaseX(i), g.yZ, g.phaseX(i), px(g.yZ - g.hP * double(s.phase[i]) / 180.0));
 }
 
 void drawSpectra(Canvas& c, const Page& page, const SpectralSet& s, Color axes, Color lines,
@@ -234,8 +226,8 @@ void drawTimeAxes(Canvas& c, const Page& page, const Signal& sig, const SignalGe
 void drawCurve(Canvas& c, const SignalGeometry& g, int y, double half, int a, int b,
                const auto& value) {
   if (a > b) return;
-  c.moveTo(g.x(a), R(y - half * value(a) / 100.0));
-  for (int k = a + 1; k <= b; ++k) c.lineTo(g.x(k), R(y - half * value(k) / 100.0));
+  c.moveTo(g.x(a), px(y - half * value(a) / 100.0));
+  for (int k = a + 1; k <= b; ++k) c.lineTo(g.x(k), px(y - half * value(k) / 100.0));
 }
 
 }  // namespace
@@ -248,23 +240,23 @@ void drawSignalAxes(Canvas& c, const Page& page, const Signal& sig, Color axes) 
   drawTimeAxes(c, page, sig, g, g.yS, g.hS);
   const int mark = pagePixels(page, 5);
   for (int y : {g.yS - g.hS, g.yS, g.yS + g.hS}) line(c, g.xC - mark, y, g.xC + mark, y);
-  const int above = page.printed ? R(W / 12.0) : R(H / 9.0);
-  const int below = page.printed ? R(W / 14.0) : R(H / 10.0);
+  const int above = page.printed ? px(W / 12.0) : px(H / 9.0);
+  const int below = page.printed ? px(W / 14.0) : px(H / 10.0);
   text(c, axes, g.xC + 12, g.yS - above, "+100%");
   text(c, axes, g.xC + 12, g.yS + below, "-100%");
   const int every = labelSpacing(page, sig);
   AxisLabels labels(c, axes, g.yS + 7);
   for (int m = 1;; ++m) {
-    const int x = g.xC + R(g.sxT * every * m - 8);
+    const int x = g.xC + px(g.sxT * every * m - 8);
     if (x > g.xC + g.halfWidth) break;
     labels.label(x, std::to_string(m * every * sig.interval));
   }
   for (int m = 1;; ++m) {
-    const int x = g.xC - R(g.sxT * every * m) - R(W / 129.0);
-    if (x <= g.xC - g.halfWidth - R(W / 115.0)) break;
+    const int x = g.xC - px(g.sxT * every * m) - px(W / 129.0);
+    if (x <= g.xC - g.halfWidth - px(W / 115.0)) break;
     labels.label(x, std::to_string(-m * every * sig.interval));
   }
-  labels.title(g.xC + g.halfWidth - R(W / 17.0), g.yS + R(W / 147.0), "Time (ms)");
+  labels.title(g.xC + g.halfWidth - px(W / 17.0), g.yS + px(W / 147.0), "Time (ms)");
 }
 
 void drawSignalCurve(Canvas& c, const Page& page, const Signal& sig, int a, int b, Color curve,
@@ -276,7 +268,7 @@ void drawSignalCurve(Canvas& c, const Page& page, const Signal& sig, int a, int 
 
 void drawSignalLabel(Canvas& c, const Page& page, Color color) {
   useFont(c, page, 8);
-  text(c, color, R(page.W / 140.0), R(page.H / 1.26), "SIGNAL");
+  text(c, color, px(page.W / 140.0), px(page.H / 1.26), "SIGNAL");
 }
 
 int componentStride(int n) {
@@ -287,17 +279,17 @@ int componentStride(int n) {
 
 int componentRowY(const Page& page, int n, int row) {
   const int H = page.H;
-  const int first = page.printed ? R(H / 2.8) : R(H / 3.05);
-  const int spacing = n < 13 ? R(H / 37.3) : (page.printed ? R(H / 51.0) : R(H / 49.73));
+  const int first = page.printed ? px(H / 2.8) : px(H / 3.05);
+  const int spacing = n < 13 ? px(H / 37.3) : (page.printed ? px(H / 51.0) : px(H / 49.73));
   return first + row * spacing;
 }
 
 void drawComponents(Canvas& c, const Page& page, const Signal& sig, Color axes, Color curves) {
   const SignalGeometry g = signalGeometry(page, sig.halfCount);
   const int W = page.W, H = page.H, n = sig.lines;
-  const int textX = R(W / 1.04);
+  const int textX = px(W / 1.04);
   useFont(c, page, 8);
-  text(c, axes, textX, componentRowY(page, n, 0) - R(H / 36.0), "Hz");
+  text(c, axes, textX, componentRowY(page, n, 0) - px(H / 36.0), "Hz");
   const int stride = componentStride(n);
   const int half = pagePixels(page, 21);
   for (int i = 0, row = 0; i < n; i += stride, ++row) {
@@ -306,19 +298,19 @@ void drawComponents(Canvas& c, const Page& page, const Signal& sig, Color axes, 
     drawTimeAxes(c, page, sig, g, y, half);
     setPen(c, curves, 1);
     drawCurve(c, g, y, half, -g.N, g.N, [&](int k) { return sig.component(i, k) / 8.0; });
-    text(c, axes, textX, y - R(H / 149.0), suite::shortest(sig.frequencies[i]));
+    text(c, axes, textX, y - px(H / 149.0), suite::shortest(sig.frequencies[i]));
   }
-  const int x = R(W / 140.0);
-  text(c, axes, x, R(H / 2.23), n <= 24 ? "ALL" : "SOME");
-  text(c, axes, x, R(H / 2.13), "SIGNAL");
-  text(c, axes, x, R(H / 2.04), "COMPONENTS");
+  const int x = px(W / 140.0);
+  text(c, axes, x, px(H / 2.23), n <= 24 ? "ALL" : "SOME");
+  text(c, axes, x, px(H / 2.13), "SIGNAL");
+  text(c, axes, x, px(H / 2.04), "COMPONENTS");
 }
 
 void drawSourcePath(Canvas& c, const Page& page, const std::string& path, Color color) {
   if (path.empty()) return;
   useFont(c, page, 12);
-  const int y = page.printed ? R(page.H / 75.0) : 2;
-  text(c, color, R(page.W / 3.44), y, path);
+  const int y = page.printed ? px(page.H / 75.0) : 2;
+  text(c, color, px(page.W / 3.44), y, path);
   useFont(c, page, 8);
 }
 
@@ -326,8 +318,8 @@ bool editSpectraAt(SpectralSet& s, const Page& page, int X, int Y) {
   const SpectraGeometry g = spectraGeometry(page, s.count());
   bool hit = false;
   for (int i = 0; i < g.n; ++i) {
-    if (std::abs(X - g.ampX(i)) < R(g.sxS / 2.0)) {
-      Y = std::clamp(Y, R(page.H / 29.8), g.yB);
+    if (std::abs(X - g.ampX(i)) < px(g.sxS / 2.0)) {
+      Y = std::clamp(Y, px(page.H / 29.8), g.yB);
       s.level[i] = static_cast<float>((g.yB - Y) * 1000.0 / page.P);
       hit = true;
     }
@@ -344,7 +336,7 @@ bool editSpectraAt(SpectralSet& s, const Page& page, int X, int Y) {
 
 int clipSampleAt(const SignalGeometry& g, int X) {
   if (g.sxT <= 0) return 0;
-  return std::clamp(R((X - g.xC) / g.sxT), -g.N, g.N);
+  return std::clamp(px((X - g.xC) / g.sxT), -g.N, g.N);
 }
 
 }  // namespace wavebench

@@ -17,12 +17,11 @@ namespace title = suite::title;
 
 using suite::Canvas;
 using suite::Color;
+using suite::draw::px;
 
 constexpr Color kSpectrum = 0x1F5FA8;
 constexpr Color kComponent = 0xC08080;
 constexpr Color kWavelet = 0xB22222;
-
-int R(double x) { return static_cast<int>(suite::Round(x)); }
 
 double rickerAmplitude(double f, double fc) {
   const double x = f / fc;
@@ -44,8 +43,8 @@ void drawTitlePicture(Canvas& c) {
   title::text(c, sx0, bottom + 6, "Amplitude spectrum", 12, title::Muted, false);
   const int n = 8;
   for (int i = 0; i < n; ++i) {
-    const int x = sx0 + R((i + 1) * (sx1 - sx0) / double(n + 1));
-    const int y = bottom - R((bottom - top - 10) * rickerAmplitude((i + 1) * step, fc));
+    const int x = sx0 + px((i + 1) * (sx1 - sx0) / double(n + 1));
+    const int y = bottom - px((bottom - top - 10) * rickerAmplitude((i + 1) * step, fc));
     title::line(c, x, bottom, x, y, kSpectrum, 3);
   }
 
@@ -61,8 +60,8 @@ void drawTitlePicture(Canvas& c) {
     const int y0 = top + 4 + r * rowH;
     title::line(c, cx0, y0, cx1, y0, 0xD8D4C8);
     c.pen = suite::Pen{kComponent, 1};
-    c.moveTo(cx0, y0 - R(12 * a * std::cos(2 * pi * f * time(cx0))));
-    for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, y0 - R(12 * a * std::cos(2 * pi * f * time(x))));
+    c.moveTo(cx0, y0 - px(12 * a * std::cos(2 * pi * f * time(cx0))));
+    for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, y0 - px(12 * a * std::cos(2 * pi * f * time(x))));
     title::text(c, cx1 + 10, y0 - 7, std::to_string(int(f)) + " Hz", 11, title::Muted, false);
   }
   const int yS = bottom - 40;
@@ -76,8 +75,8 @@ void drawTitlePicture(Canvas& c) {
   };
   title::line(c, cx0, yS, cx1, yS, title::Ink);
   c.pen = suite::Pen{kWavelet, 3};
-  c.moveTo(cx0, yS - R(55 * sum(cx0)));
-  for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, yS - R(55 * sum(x)));
+  c.moveTo(cx0, yS - px(55 * sum(cx0)));
+  for (int x = cx0 + 1; x <= cx1; ++x) c.lineTo(x, yS - px(55 * sum(x)));
   title::text(c, cx0, bottom + 6, "Sum of the components: the wavelet", 12, title::Muted, false);
 }
 

@@ -59,16 +59,13 @@ MainForm::MainForm() {
   // Shown at 570 x 500 outside: the client area within the frame and menu bar.
   window.width = 554;
   window.height = 441;
-  Image1.name = "Image1";
-  Image1.fill = false;
+  Image1.name = "Image1";  // the title screen sets up the picture and "Continue"
   Image1.width = 538;
   Image1.height = 392;
   Image1.bounds = {8, 6, 538, 392};
   ContinueButton.name = "ContinueButton";
-  ContinueButton.caption = "Continue";
   ContinueButton.bounds = {232, 406, 90, 27};
   Screen.name = "Screen";
-  Screen.visible = false;
   Screen.width = 1024;
   Screen.height = 768;
   window.controls = {&Image1, &ContinueButton, &Screen};
@@ -145,7 +142,11 @@ UserDefinedForm::UserDefinedForm() {
 // ---- The program ----
 
 WavebenchApp::WavebenchApp(suite::Shell& shell)
-    : help(shell, suite::ProgramId::Wavebench, helpTexts()), shell_(shell) {
+    : help(shell, suite::ProgramId::Wavebench, helpTexts()),
+      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
+                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+                  [this] { showPage(); }),
+      shell_(shell) {
   dataFolder = suite::proposedDataPath();
   main.window.onShow = [this] {
     if (!main.window.maximized) {
@@ -153,10 +154,6 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
       main.window.height = 441;
     }
   };
-  main.Image1.onPaint = [this] {
-    if (main.Image1.visible) drawTitlePicture(shell_.canvas(main.Image1));
-  };
-  main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.Screen.onPaint = [this] { FormPaint(); };
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
 
@@ -229,8 +226,9 @@ suite::Canvas& WavebenchApp::screen() { return shell_.canvas(main.Screen); }
 
 // ---- Main window ----
 
-void WavebenchApp::ContinueClick() {
-  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
+void WavebenchApp::ContinueClick() { titleScreen.leave(); }
+
+void WavebenchApp::showPage() {
   page = screenPage();
   shell_.show(spectralData.window);
   shell_.show(main.window);

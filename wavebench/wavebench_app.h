@@ -9,6 +9,7 @@
 
 #include "common/data_path.h"
 #include "common/help_windows.h"
+#include "common/title_page.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
 #include "wavebench/drawing.h"
@@ -146,6 +147,8 @@ class WavebenchApp : public suite::App {
   DensityForm density;
   UserDefinedForm userDefined;
   suite::HelpWindows help;
+  // After "Continue" the page and the Spectral Data list come up.
+  suite::title::TitleScreen titleScreen;
 
   // Program-wide state.
   std::string dataFolder;
@@ -179,6 +182,7 @@ class WavebenchApp : public suite::App {
 
  private:
   suite::Canvas& screen();
+  void showPage();  // the working page after "Continue"
   void drawSpectraOnScreen(suite::Color axes, suite::Color lines);
   void drawSignalOnScreen(suite::Color axes, suite::Color curve);
   void eraseSignal();
