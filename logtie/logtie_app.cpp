@@ -67,7 +67,7 @@ ParametersForm::ParametersForm() {
     e.name = name;
     e.label = label;
     e.text = text;  // the defaults, once, at program start
-    e.bounds = {150, y, 80, 23};
+    e.bounds = {164, y, 72, 23};
   };
   edit(Edit1, "Edit1", "Time Scale (cm/s) (Printer)", "10", 16);
   edit(Edit2, "Edit2", "Trace Amplitude", "3", 52);
@@ -77,7 +77,7 @@ ParametersForm::ParametersForm() {
   RadioGroup1.caption = "Seismogram Colour";
   RadioGroup1.items = {"Black", "Red"};
   RadioGroup1.itemIndex = 0;
-  RadioGroup1.bounds = {16, 164, 214, 90};
+  RadioGroup1.bounds = {16, 164, 220, 90};
   OKButton.name = "OKButton";
   OKButton.caption = "OK";
   OKButton.bounds = {88, 276, 75, 28};
@@ -88,10 +88,10 @@ FilesSavedForm::FilesSavedForm() {
   ListBox1.name = "ListBox1";
   ListBox1.font = suite::Font{"Courier New", 13};
   ListBox1.items.assign(8, "");
-  ListBox1.bounds = {8, 8, 547, 116};
+  ListBox1.bounds = {8, 8, 547, 124};
   CloseButton.name = "CloseButton";
   CloseButton.caption = "Close";
-  CloseButton.bounds = {244, 134, 75, 25};
+  CloseButton.bounds = {244, 138, 75, 25};
   window.controls = {&ListBox1, &CloseButton};
 }
 
