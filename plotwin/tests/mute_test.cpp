@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "common/atomic_file.h"
 #include "platform/run_time_error.h"
 #include "test_files.h"
 
@@ -203,6 +205,31 @@ TEST_F(MuteGather, MutedCopyHasTheSourcesHeadersAndLength) {
   loadTraces(back, {1, 30, false, 0, 15}, *again, ref);
   for (int t = 1; t <= 30; ++t)
     for (int k = 1; k <= 200; ++k) ASSERT_EQ(again->at(t, k), store->at(t, k)) << t << " " << k;
+}
+
+TEST_F(MuteGather, AFullDiskLeavesThePreviousCopy) {
+  const std::string out = path("g1M.sgy");
+  {
+    std::ofstream previous(out);
+    previous << "an earlier copy";
+  }
+  muteGather(segy, schedule(1, 0, 20, 380, MuteArea::AboveRight), *store, rng);
+  for (suite::AtomicStep step : {suite::AtomicStep::Write, suite::AtomicStep::Close,
+                                 suite::AtomicStep::Rename}) {
+    suite::setAtomicWriteHook([step](suite::AtomicStep s, const std::string&) {
+      return s == step ? ENOSPC : 0;
+    });
+    EXPECT_THROW(writeMutedGather(segy, *store, out), suite::RunTimeError);
+    suite::setAtomicWriteHook(nullptr);
+    std::ifstream f(out);
+    std::string content;
+    std::getline(f, content);
+    EXPECT_EQ(content, "an earlier copy");
+    // Nothing else is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path(""))) ++files;
+    EXPECT_EQ(files, 2);  // the source and the earlier copy
+  }
 }
 
 TEST(MuteRefusal, StandardFilesAndOversizedGathers) {
