@@ -540,6 +540,11 @@ TEST_F(PlotwinAppFlow, ColourSectionsArePaintedInOneBlock) {
   EXPECT_EQ(blocks[0].w, 11 * g.traceSpacing);
   EXPECT_EQ(blocks[0].h, 40 * g.pixelsPerSample);
   EXPECT_TRUE(picture().hasText("Colour: linear"));
+  // The progress bar starts from 0 and moves 20 for each of the 11 trace
+  // cells (22 columns make no band of 40).
+  EXPECT_EQ(app->form4.ProgressBar1.position, 220);
+  draw();
+  EXPECT_EQ(app->form4.ProgressBar1.position, 220);
   // The frame and timing lines are drawn over the image.
   const auto& ops = picture().ops;
   auto at = [&](suite::DrawOp::Kind k) {
