@@ -22,6 +22,9 @@ std::string str(long long v) { return std::to_string(v); }
 // The faults that would make the model unusable by the synthesis: what is
 // not caught here would index past the tables or divide by zero there.
 std::optional<std::string> validate(const GeoModel& m) {
+  if (!usableModelName(m.name))
+    return "The model name \"" + m.name +
+           "\" cannot name the model's files: it is blank or holds a / or \\";
   const int lithCount = m.lithologies.count;
   for (int k = 1; k <= lithCount; ++k) {
     const float v = m.lithologies.velocity[k], d = m.lithologies.density[k];
@@ -157,6 +160,11 @@ std::optional<std::vector<int>> sequenceUnits(const std::string& sequence) {
 }
 
 }  // namespace
+
+bool usableModelName(const std::string& name) {
+  return name.find_first_not_of(" \t") != std::string::npos &&
+         name.find_first_of("/\\") == std::string::npos;
+}
 
 float gardnerDensity(float velocity) {
   return static_cast<float>(0.31 * std::exp(0.25 * std::log(static_cast<double>(velocity))));

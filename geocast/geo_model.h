@@ -26,6 +26,10 @@ struct LithologyTable {
   std::array<float, MaxLithologies + 1> density{};   // g/cc
 };
 
+// A model name is the stem of the model's files in the DataFolder, so it
+// may be neither blank nor hold a folder separator ('/' or '\').
+bool usableModelName(const std::string& name);
+
 // Gardner's law as GEOCAST uses it: 0.31 * velocity^0.25 (m/s in, g/cc out),
 // rounded to a 32-bit float. 2000 m/s gives 2.0731.
 float gardnerDensity(float velocity);

@@ -297,12 +297,17 @@ void GeocastApp::LastUsed1Click() {
     shell_.message(kNoModel);
     return;
   }
+  std::string name = geoModelName;
   try {
-    readParameterFile(modelFile(".par"), geoModelName, parameters);
+    readParameterFile(modelFile(".par"), name, parameters);
   } catch (const suite::RunTimeError&) {
+    if (usableModelName(name)) geoModelName = name;
     shell_.message("No parameters file exists; use New");
     return;
   }
+  // The file's first line names the model from now on, unless it cannot
+  // name a file.
+  if (usableModelName(name)) geoModelName = name;
   shell_.message("Parameters file read OK");
   parametersSet = true;
 }
@@ -418,6 +423,8 @@ void GeocastApp::LithologyCheckClick() {
     if (has(k) && suite::StrToInt(vel[k]) > 10000)
       fail("No velocity greater than 10000 m/s can be accepted");
   if (blank(f.Edit1.text)) fail("Please supply a model name");
+  // The name is the stem of the model's files in the DataFolder.
+  else if (!usableModelName(f.Edit1.text)) fail("Please supply a model name without / or \\");
   int count = 9;
   for (int k = 1; k <= 9; ++k)
     if (!has(k)) {

@@ -213,6 +213,9 @@ TEST(ModelReading, ModelsBeyondTheLimitsOrOutOfOrderAreRefused) {
            Case{modelText(2, {"0 1", "1 100 2", "400 2", "1 100 2 200 1"}, 2),
                 "Control points 1 and 2 lie at different distances but have different numbers "
                 "of interfaces"},
+           Case{"../up\r\n" + modelText(2, {"0 1", "1 100 2"}, 1).substr(5),
+                "The model name \"../up\" cannot name the model's files: it is blank or holds "
+                "a / or \\"},
            Case{modelText(2, {"0 1", "1 40000 2"}, 1),
                 "Control point 1 has a depth beyond the range of -32768 to 32767 m"},
        }) {

@@ -124,6 +124,7 @@ TEST_F(GeocastFlow, LithologyCheckMessages) {
                  "No velocity greater than 10000 m/s can be accepted", again}},
            Case{"Edges", {"1000", "10000"}, {"Data are OK"}},
            Case{"", {"2000", "2300"}, {"Please supply a model name", again}},
+           Case{"../x", {"2000", "2300"}, {"Please supply a model name without / or \\", again}},
        }) {
     app.lithologiesDefined = false;
     EXPECT_EQ(checkLithologies(c.name, c.velocities), c.messages) << c.name;
