@@ -44,7 +44,7 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
     v.agcPercent = suite::StrToInt(boxes.edit[6]);
     v.agcWindow = suite::StrToInt(boxes.edit[7]);
 
-    const int traceCount = segy.traceCount;
+    const long long traceCount = segy.traceCount;
     if (v.amplitudeFactor > 3) fail("Please use an amplitude factor no greater than 12%", 1, "1");
     // Negative factors would mirror the traces or draw the picture off the
     // top; a zero spacing would stack every trace on one line.
@@ -62,7 +62,7 @@ void checkSettings(SettingsBoxes& boxes, DisplaySettings& s, const OpenedSegy& s
     if (v.tracesToShow < 1) fail("The number of traces to display must be at least 1", 5, "1");
     if (v.startTrace >= 1 && v.tracesToShow >= 1 && v.startTrace <= traceCount &&
         v.startTrace + v.tracesToShow > traceCount + 1) {
-      int n = traceCount - v.startTrace + 1;
+      const int n = static_cast<int>(traceCount - v.startTrace + 1);  // below 500 here
       fail("Only " + std::to_string(n) + " traces are available to show", 5, std::to_string(n));
       v.tracesToShow = n;
     }

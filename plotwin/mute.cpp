@@ -15,11 +15,11 @@
 
 namespace plotwin {
 
-int muteStopTraceProposal(int traceCount) {
-  return std::clamp(traceCount - 1, 2, MuteMaxStopTrace);
+int muteStopTraceProposal(long long traceCount) {
+  return static_cast<int>(std::clamp<long long>(traceCount - 1, 2, MuteMaxStopTrace));
 }
 
-void checkMuteSchedule(MuteBoxes& boxes, MuteSchedule& s, int traceCount,
+void checkMuteSchedule(MuteBoxes& boxes, MuteSchedule& s, long long traceCount,
                        const std::function<void(const std::string&)>& say) {
   s.checked = false;
   const std::string stopTraceReset = std::to_string(muteStopTraceProposal(traceCount));
@@ -137,7 +137,7 @@ void noise(float* trace, long long from, long long to, suite::UniformRandom& rng
 void muteGather(const OpenedSegy& segy, const MuteSchedule& s, TraceStore& store,
                 suite::UniformRandom& rng, const std::function<void()>& everyTenthTrace) {
   const int ns = segy.sampleCount, dt = segy.sampleInterval;
-  const int last = std::min(segy.traceCount, MaxTraces);
+  const int last = static_cast<int>(std::min<long long>(segy.traceCount, MaxTraces));
   if (ns < 1 || dt < 1 || last < 1) return;
   // Every trace of the file comes into the slot of its number, so the copy
   // written from the store holds the file's own samples wherever nothing
@@ -166,7 +166,7 @@ void muteGather(const OpenedSegy& segy, const MuteSchedule& s, TraceStore& store
 
 void writeMutedGather(const OpenedSegy& segy, const TraceStore& store, const std::string& path) {
   suite::SegyCopyWriter out(segy.path, path, segy.sampleCount);
-  const int last = std::min(segy.traceCount, MaxTraces);
+  const int last = static_cast<int>(std::min<long long>(segy.traceCount, MaxTraces));
   for (int p = 1; p <= last; ++p)
     out.addTrace(std::span<const float>(store.slot(p) + 1, segy.sampleCount));
   out.close();

@@ -30,7 +30,7 @@ constexpr int MuteMaxStopTime = 2400;
 
 // The stop trace the window proposes and the check repairs to: the trace
 // count - 1, kept within 2..40 so that the repaired values always pass.
-int muteStopTraceProposal(int traceCount);
+int muteStopTraceProposal(long long traceCount);
 
 // Edit1..Edit4 of the mute window (edit[1]..edit[4]).
 struct MuteBoxes {
@@ -41,7 +41,7 @@ struct MuteBoxes {
 // finds nothing wrong, then marks the schedule checked and says "Mute
 // Schedule OK". A box that is not a whole number throws the run time's
 // conversion error and leaves the schedule unchecked.
-void checkMuteSchedule(MuteBoxes& boxes, MuteSchedule& s, int traceCount,
+void checkMuteSchedule(MuteBoxes& boxes, MuteSchedule& s, long long traceCount,
                        const std::function<void(const std::string&)>& say);
 
 // ms per trace; 0.01 when both points have the same time.

@@ -481,7 +481,9 @@ void PlotwinApp::Draw1Click() {
     request.measureReference = !(segy.coding == Coding::AsciiPc && muteScheduleChecked);
     request.agcPercent = settings.agcOn ? settings.agcPercent : 0;
     request.agcWindow = settings.agcWindow;
-    loadTraces(segy, request, *store, reference, [this] { advanceProgress(10); });
+    const long long notFinite =
+        loadTraces(segy, request, *store, reference, [this] { advanceProgress(10); });
+    if (notFinite > 0) shell_.message(nonFiniteSamplesMessage(notFinite));
     form4.ProgressBar1.position = 0;
     newDataToLoad = false;
     settings.reloadTraces = false;

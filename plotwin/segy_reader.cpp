@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "common/convert.h"
 #include "common/file_stem.h"
 #include "common/format.h"
+#include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/segy_layout.h"
 #include "platform/run_time_error.h"
@@ -25,10 +27,10 @@ namespace {
 // error 100" (disk read error), a file that cannot be opened "I/O error 2".
 class BinaryFile {
  public:
-  explicit BinaryFile(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {
-    if (!f_) throw suite::ioError(2);
-    std::fseek(f_, 0, SEEK_END);
-    size_ = std::ftell(f_);
+  // Regular files only: a pipe would block, a device never end.
+  explicit BinaryFile(const std::string& path) : f_(suite::openRegularFile(path)) {
+    if (::fseeko(f_, 0, SEEK_END) != 0) throw suite::ioError(100);
+    size_ = ::ftello(f_);
   }
   ~BinaryFile() {
     if (f_) std::fclose(f_);
@@ -40,7 +42,7 @@ class BinaryFile {
 
   void read(long long offset, void* dst, std::size_t n) {
     if (offset < 0 || offset + static_cast<long long>(n) > size_) throw suite::ioError(100);
-    if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0) throw suite::ioError(100);
+    if (::fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) throw suite::ioError(100);
     if (std::fread(dst, 1, n, f_) != n) throw suite::ioError(100);
   }
   std::vector<std::uint8_t> bytes(long long offset, std::size_t n) {
@@ -204,7 +206,11 @@ void convertIbmSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint8_t* b = bytes + 4 * i;
     std::uint32_t fraction = std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
-    out[i] = static_cast<float>(static_cast<double>(fraction) * scale[b[0]]);
+    const double v = static_cast<double>(fraction) * scale[b[0]];
+    // IBM reaches 7E75: beyond the 32-bit range a value is infinite, not a
+    // conversion without a defined result.
+    out[i] = std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v)
+                                                               : std::copysign(INFINITY, v);
   }
 }
 
@@ -224,6 +230,11 @@ void convertIeeeLittleEndianSamples(const std::uint8_t* bytes, float* out, std::
     if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
     out[i] = std::bit_cast<float>(w);
   }
+}
+
+std::string nonFiniteSamplesMessage(long long count) {
+  return std::to_string(count) + (count == 1 ? " sample is" : " samples are") +
+         " not a number (NaN or infinite) in this file and shown as 0";
 }
 
 std::string kindMessage(const OpenedSegy& segy) {
@@ -402,7 +413,7 @@ suite::LoadReport openSegy(const std::string& path, OpenedSegy& segy,
     return report;
   }
   if (!ebcdicText) report.say("bsize = " + std::to_string(size));
-  segy.traceCount = static_cast<int>((size - layout::FileHeaderBytes) / segy.traceLength);
+  segy.traceCount = (size - layout::FileHeaderBytes) / segy.traceLength;
 
   if (segy.traceCount < 10) {
     report.say("Only trace nos. will appear on the section, no distances (less than 10 traces).");
@@ -481,33 +492,45 @@ void applyAgc(float* x, int ns, const AgcParameters& agc) {
   }
   for (int k = 1; k <= ns; ++k) {
     double v = x[k];
-    x[k] = static_cast<float>(Round(f * (v * gain[k]) + (1 - f) * v));
+    // nearbyint is Round kept as a real: huge amplitudes stay whole numbers.
+    x[k] = static_cast<float>(std::nearbyint(f * (v * gain[k]) + (1 - f) * v));
   }
 }
 
 namespace {
-void convert(const OpenedSegy& segy, const std::uint8_t* bytes, float* out, int n) {
+// Converts n samples; those that are not finite (NaN, infinities, IBM values
+// beyond the 32-bit range) become 0 and are counted, since one of them would
+// turn AGC, the scaling and the exported trace into nonsense.
+long long convert(const OpenedSegy& segy, const std::uint8_t* bytes, float* out, int n) {
   switch (segy.sampleFormat) {
     case SampleFormat::IbmBigEndian: convertIbmSamples(bytes, out, n); break;
     case SampleFormat::IeeeBigEndian: convertIeeeBigEndianSamples(bytes, out, n); break;
     case SampleFormat::IeeeLittleEndian: convertIeeeLittleEndianSamples(bytes, out, n); break;
   }
+  long long replaced = 0;
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(out[i])) {
+      out[i] = 0.0f;
+      ++replaced;
+    }
+  return replaced;
 }
 }  // namespace
 
-void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
-                ReferenceLevels& ref, const std::function<void()>& everyTenthTrace) {
+long long loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
+                     ReferenceLevels& ref, const std::function<void()>& everyTenthTrace) {
   BinaryFile file(segy.path);
+  long long replaced = 0;
   const int ns = segy.sampleCount;
   const long long length = segy.traceLength;
   std::vector<std::uint8_t> buffer;
 
   if (request.measureReference && segy.traceCount >= 1) {
-    const int r = segy.traceCount > 15 ? 16 : segy.traceCount;
+    const int r = segy.traceCount > 15 ? 16 : static_cast<int>(segy.traceCount);
     buffer.resize(4 * static_cast<std::size_t>(ns));
     file.read(layout::firstSampleByte(r, length) - 1, buffer.data(), buffer.size());
     float* s = store.slot(r);
-    convert(segy, buffer.data(), s + 1, ns);
+    convert(segy, buffer.data(), s + 1, ns);  // counted where it is shown
     double sum = 0, peak = 0;
     for (int k = 1; k <= ns; ++k) {
       double a = std::fabs(s[k]);
@@ -521,18 +544,19 @@ void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& 
   AgcParameters agc{request.agcPercent, request.agcWindow, 2 * ref.meanAbs};
   const int start = request.startTrace;
   int count = request.traceCount;
-  if (count > segy.traceCount - start + 1) count = segy.traceCount - start + 1;
+  if (count > segy.traceCount - start + 1) count = static_cast<int>(segy.traceCount - start + 1);
   if (count > MaxTraces) count = MaxTraces;
-  if (count < 1 || start < 1) return;
+  if (count < 1 || start < 1) return replaced;
   // One read for the whole range: the traces lie one after another.
   buffer.resize(static_cast<std::size_t>(count) * length);
   file.read(layout::traceHeaderByte(start, length, 1) - 1, buffer.data(), buffer.size());
   for (int p = 1; p <= count; ++p) {
     float* s = store.slot(p);
-    convert(segy, buffer.data() + (p - 1) * length + layout::TraceHeaderBytes, s + 1, ns);
+    replaced += convert(segy, buffer.data() + (p - 1) * length + layout::TraceHeaderBytes, s + 1, ns);
     applyAgc(s, ns, agc);
     if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
   }
+  return replaced;
 }
 
 }  // namespace plotwin

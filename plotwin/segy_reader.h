@@ -41,7 +41,7 @@ struct OpenedSegy {
   int bytesPerSample = 4;
   int traceDataLength = 0;
   int traceLength = 0;
-  int traceCount = 0;
+  long long traceCount = 0;  // 64-bit: a file of short traces may hold over 2^31
   int firstTraceNumber = 0;
   double traceInterval = 0;
   int delay = 0;
@@ -149,8 +149,12 @@ struct LoadRequest {
 
 // Loads the displayed traces into slots 1..n (and the reference trace, when
 // asked, measuring it into `ref` first). progress(step) is called every tenth
-// trace. Throws the run time's I/O error when the file cannot be read.
-void loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
-                ReferenceLevels& ref, const std::function<void()>& everyTenthTrace = {});
+// trace. Samples that are not finite are loaded as 0; the result is their
+// number among the displayed traces. Throws the run time's I/O error when the file cannot be read.
+long long loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
+                     ReferenceLevels& ref, const std::function<void()>& everyTenthTrace = {});
+
+// What PLOTWIN says once when a load replaced samples that are not finite.
+std::string nonFiniteSamplesMessage(long long count);
 
 }  // namespace plotwin

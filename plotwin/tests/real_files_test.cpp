@@ -57,7 +57,7 @@ TEST_P(PlotwinRealFiles, OpenAndDrawOrRefuse) {
   }
 
   DisplaySettings s;
-  s.tracesToShow = std::min(segy.traceCount, 500);
+  s.tracesToShow = static_cast<int>(std::min<long long>(segy.traceCount, 500));
   TraceStore store;
   ReferenceLevels ref;
   loadTraces(segy, {1, s.tracesToShow, true, 0, 15}, store, ref);

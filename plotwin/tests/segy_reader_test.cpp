@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -389,6 +392,70 @@ TEST_F(PlotwinLoadTraces, StandardSamplesConvertExactly) {
     for (int t = 0; t < 3; ++t)
       for (int k = 0; k < 20; ++k) ASSERT_EQ(store.at(t + 1, k + 1), s.traces[t][k]) << format;
   }
+}
+
+// Sparse files: the trace count is taken from the size, so it must not wrap.
+TEST_F(PlotwinOpenSegy, TraceCountsBeyond32BitsAreCountedWhole) {
+  struct Case { long long traces; const char* line; };
+  for (const Case& c : {Case{(1LL << 31), " No. of traces        = 2147483648"},
+                        Case{(1LL << 32) + 12, " No. of traces        = 4294967308"}}) {
+    const std::string f = suiteFile("huge.sgy", 12, 5);
+    std::error_code ec;
+    std::filesystem::resize_file(f, 3600 + c.traces * (240 + 4 * 5), ec);
+    if (ec) GTEST_SKIP() << "no sparse file of " << c.traces << " traces here: " << ec.message();
+    ASSERT_TRUE(open(f));
+    EXPECT_EQ(segy.traceCount, c.traces);
+    EXPECT_EQ(memo[47], c.line);
+    std::filesystem::remove(f);
+  }
+}
+
+TEST_F(PlotwinOpenSegy, FoldersDevicesAndPipesAreRefusedWithoutWaiting) {
+  const std::string fifo = path("pipe.sgy");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& p : {fifo, std::string("/dev/zero"), folder()}) {
+    try {
+      open(p);
+      ADD_FAILURE() << p;
+    } catch (const suite::RunTimeError& e) {
+      EXPECT_THAT(e.what(), ::testing::AnyOf(HasSubstr("is not a regular file"),
+                                             HasSubstr("is a folder, not a file")))
+          << p;
+    }
+  }
+}
+
+// NaN, infinities and IBM words beyond the 32-bit range load as 0 and are
+// counted once, so AGC and the exported trace stay numbers.
+TEST_F(PlotwinLoadTraces, SamplesThatAreNotFiniteLoadAsZeroAndAreCounted) {
+  suite::SuiteSegyHeader h;
+  h.lines = {"C01 TEST SECTION", "C02", "C03", "C04", "C05"};
+  h.sampleIntervalUs = 4000;
+  h.samplesPerTrace = 6;
+  std::vector<std::vector<float>> data(2, std::vector<float>{1, 2, 3, 4, 5, 6});
+  data[0][2] = NAN;
+  data[1][0] = INFINITY;
+  data[1][5] = -INFINITY;
+  suite::writeSuiteSegy(path("nan.sgy"), h, data);
+  ASSERT_TRUE(open(path("nan.sgy")));
+  TraceStore store;
+  ReferenceLevels ref;
+  EXPECT_EQ(loadTraces(segy, {1, 2, true, 50, 3}, store, ref), 3);
+  EXPECT_EQ(ref.maxAbs, 5);  // the reference, trace 2, measured without its infinities
+  for (int t = 1; t <= 2; ++t)
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(std::isfinite(store.at(t, k))) << t << " " << k;
+  EXPECT_EQ(store.at(1, 3), 0.0f);
+  EXPECT_EQ(nonFiniteSamplesMessage(4),
+            "4 samples are not a number (NaN or infinite) in this file and shown as 0");
+  EXPECT_EQ(nonFiniteSamplesMessage(1),
+            "1 sample is not a number (NaN or infinite) in this file and shown as 0");
+
+  std::vector<std::uint8_t> b = testdata::standardSegyBytes(standardFile(2, 10));
+  for (int i = 0; i < 4; ++i) b[3600 + 240 + 4 + i] = i == 0 ? 0x7F : 0xFF;  // trace 1, sample 2
+  std::ofstream(path("ibm.sgy"), std::ios::binary).write(reinterpret_cast<char*>(b.data()), b.size());
+  ASSERT_TRUE(open(path("ibm.sgy")));
+  EXPECT_EQ(loadTraces(segy, {1, 1, false, 0, 15}, store, ref), 1);
+  EXPECT_EQ(store.at(1, 2), 0.0f);
 }
 
 TEST(PlotwinAgc, ZeroPercentLeavesTheTraceAlone) {
