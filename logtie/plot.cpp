@@ -61,6 +61,14 @@ struct Layout {
 
 // A font size in points as the character height in screen pixels (96 an
 // inch); a printer canvas scales it to its own resolution.
+// A length in pixels, rounded; absurd values (an impedance of 1e30, a
+// trace interval of -1e300) are held far off the picture instead of
+// overflowing the pixel arithmetic.
+int pixels(double v) {
+  constexpr double far = 1e7;
+  return static_cast<int>(Round(v != v ? 0.0 : std::clamp(v, -far, far)));
+}
+
 int fontPixels(int points) { return static_cast<int>(Round(points * 96.0 / 72.0)); }
 
 Layout screenLayout(const PlotSettings& s) {
@@ -74,7 +82,7 @@ Layout screenLayout(const PlotSettings& s) {
   l.aiScale = 0.004 * 1024 / 1032;
   l.rcScale = 500.0 * 1024 / 1032;
   l.ampScale = s.ampFactor;
-  l.traceSpacing = static_cast<int>(Round(s.traceSpacing));
+  l.traceSpacing = pixels(s.traceSpacing);
   l.lineWidth = 2, l.scaleWidth = 3;
   l.printed = false;
   return l;
@@ -98,7 +106,7 @@ Layout printedLayout(const PlotSettings& s, int W, int H, int dpi) {
   l.aiScale = W * 0.004 / 1032;
   l.rcScale = W * 500.0 / 1032;
   l.ampScale = W * s.amplitude / 100 / 1032;
-  l.traceSpacing = static_cast<int>(Round(W * s.traceSpacing / 1024));
+  l.traceSpacing = pixels(W * s.traceSpacing / 1024);
   l.lineWidth = 4, l.scaleWidth = 6;
   l.printed = true;
   return l;
@@ -126,7 +134,7 @@ void useFont(Canvas& c, int points, Color colour) {
 }
 
 int row(const Layout& l, int samplesBelowTop) {
-  return l.top + static_cast<int>(Round(samplesBelowTop * l.step));
+  return l.top + pixels(samplesBelowTop * l.step);
 }
 
 void drawGrid(Canvas& c, const Layout& l, const PlotInput& in, const Pens& p) {
@@ -140,7 +148,7 @@ void drawGrid(Canvas& c, const Layout& l, const PlotInput& in, const Pens& p) {
   const long long lastLabel = in.displayTop + static_cast<long long>(twt) * in.log.count();
   long long label = (in.displayTop / 100) * 100 + 100;
   for (int n = 0; label <= lastLabel; ++n, label += 100) {
-    const int y = firstY + static_cast<int>(Round(static_cast<double>(n) * perLine * l.step));
+    const int y = firstY + pixels(static_cast<double>(n) * perLine * l.step);
     line(c, l.aiX, y, l.gridRight, y);
     text(c, l.labelX, y - l.tick, std::to_string(label));
   }
@@ -163,7 +171,7 @@ void drawImpedance(Canvas& c, const Layout& l, const PlotInput& in, const Pens& 
   const int o = in.scrollOffset, n = in.log.count();
   if (o >= n) return;  // scrolled past the log: axes only
   const auto& imp = in.log.impedance;
-  auto x = [&](int i) { return l.aiX + static_cast<int>(Round(imp[i] * l.aiScale)); };
+  auto x = [&](int i) { return l.aiX + pixels(imp[i] * l.aiScale); };
   c.moveTo(l.aiX, l.top);
   c.lineTo(x(o), l.top);
   for (int p = o; p <= n - 2; ++p) {
@@ -193,7 +201,7 @@ void drawReflectivity(Canvas& c, const Layout& l, const PlotInput& in, const Pen
   const int o = in.scrollOffset;
   for (int j = o + 1; j < in.log.count(); ++j) {
     const int y = row(l, j - o);
-    line(c, l.rcX, y, l.rcX + static_cast<int>(Round(in.log.rc[j] * l.rcScale)), y);
+    line(c, l.rcX, y, l.rcX + pixels(in.log.rc[j] * l.rcScale), y);
   }
 }
 

@@ -10,6 +10,10 @@
 
 namespace logtie {
 
+// A density that rounds (halves to even) to 0: not measured. Compared as a
+// real, so that no density is too large to round.
+bool notMeasured(float density) { return std::nearbyint(density) == 0; }
+
 float gardnerDensity(double velocity) {
   return static_cast<float>(0.23 * std::exp(0.25 * std::log(velocity)));
 }
@@ -23,7 +27,7 @@ void computeImpedanceAndRc(WellLog& log) {
     const double v = 1e6 / log.transitTime[i];
     // |density| <= 0.5 counts as not measured, 0.5 itself included (Round
     // takes it to the even 0).
-    if (suite::Round(log.density[i]) == 0) log.density[i] = gardnerDensity(v);
+    if (notMeasured(log.density[i])) log.density[i] = gardnerDensity(v);
     log.impedance[i] = static_cast<float>(v * log.density[i]);
   }
   for (int m = 1; m < n; ++m) {
@@ -111,7 +115,7 @@ suite::Loaded<WellLog> loadLogText(const std::string& text) {
   Lines lines(text);
   WellLog log;
   std::string line;
-  lines.next(line);
+  lines.next(line);  // an empty file has an empty title
   log.wellTitle = line.substr(0, 10);
   if (!validWellTitle(log.wellTitle))
     return refuse("Check top line of .sdt file: only numbers and letters?");
@@ -151,13 +155,13 @@ suite::Loaded<WellLog> loadLogText(const std::string& text) {
     if (!(static_cast<float>(transit) > 0))
       return refuse(lineRefusal(lines.number(), "transit time must be above 0"));
     // Down to -0.5 a density rounds to 0 and counts as not measured.
-    if (suite::Round(static_cast<float>(density)) < 0)
+    if (notMeasured(static_cast<float>(density)) ? false : density < 0)
       return refuse(lineRefusal(lines.number(), "density must not be negative"));
-    // A transit time so small that the impedance leaves 32-bit range.
+    // An impedance beyond 32 bits would spoil every RC after it.
     const double v = 1e6 / static_cast<float>(transit);
-    const double d = suite::Round(static_cast<float>(density)) == 0 ? gardnerDensity(v) : density;
+    const double d = notMeasured(static_cast<float>(density)) ? gardnerDensity(v) : density;
     if (!std::isfinite(static_cast<float>(v * d)))
-      return refuse(lineRefusal(lines.number(), "transit time too small"));
+      return refuse(lineRefusal(lines.number(), "transit time or density out of range"));
     log.transitTime.push_back(static_cast<float>(transit));
     log.density.push_back(static_cast<float>(density));
     ++read;

@@ -121,7 +121,8 @@ TEST(WellLog, RefusedSamplesNameTheirLine) {
         Case{{"-80 0"}, "Check line 5 of .sdt file: transit time must be above 0"},
         Case{{"80 0", "80 0", "1e-300 0"},
              "Check line 7 of .sdt file: transit time must be above 0"},
-        Case{{"1e-37 2"}, "Check line 5 of .sdt file: transit time too small"},
+        Case{{"1e-37 2"}, "Check line 5 of .sdt file: transit time or density out of range"},
+        Case{{"80 2", "80 3e38"}, "Check line 6 of .sdt file: transit time or density out of range"},
         Case{{"80 -2.2"}, "Check line 5 of .sdt file: density must not be negative"},
         Case{{}, "No samples in .sdt file: check file"}}) {
     const Read r = read(logText("W1", 0, 2, 3, c.samples));
