@@ -50,10 +50,15 @@ bool fitsPixelGrid(const SectionGeometry& g) {
 }
 
 std::string tooLargeMessage(const SectionGeometry& g) {
+  // At one pixel per sample only a shorter trace would fit: say so rather
+  // than suggest a scale that cannot help.
+  const bool samplesTooMany = g.bottomEdge - 1 > PixelRows && g.pixelsPerSample <= 1;
   return "This colour picture would be " + std::to_string(g.traceX(g.traces) - 1) + " x " +
          std::to_string(g.bottomEdge - 1) + " pixels, larger than the " +
          std::to_string(PixelColumns) + " x " + std::to_string(PixelRows) +
-         " that PLOTWIN can paint: please show fewer traces or choose smaller scale factors";
+         " that PLOTWIN can paint: " +
+         (samplesTooMany ? "the traces are too long for a colour picture, please use Variable area"
+                         : "please show fewer traces or choose smaller scale factors");
 }
 
 namespace {

@@ -220,6 +220,10 @@ TEST(ColourPictureSize, FitsThePixelGrid) {
             "PLOTWIN can paint: please show fewer traces or choose smaller scale factors");
   EXPECT_TRUE(fitsPixelGrid(grid(10, 1951, 2, 1)));  // bottom edge 2001: last row 2000
   EXPECT_FALSE(fitsPixelGrid(grid(10, 1952, 2, 1)));
+  EXPECT_EQ(tooLargeMessage(grid(10, 1952, 2, 1)),
+            "This colour picture would be 249 x 2001 pixels, larger than the 4000 x 2000 that "
+            "PLOTWIN can paint: the traces are too long for a colour picture, please use "
+            "Variable area");
   // 2500 samples of 4 ms at the default vertical factor: 5000 rows.
   EXPECT_FALSE(fitsPixelGrid(grid(500, 2500, 2, 2)));
 }
