@@ -149,6 +149,15 @@ GeocastApp::GeocastApp(suite::Shell& shell)
   setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
   lithologies.CheckButton.onClick = [this] { LithologyCheckClick(); };
   lithologies.CloseButton.onClick = [this] { LithologyCloseClick(); };
+  // These windows come back at their designed size each time they are shown.
+  lithologies.window.onShow = [this] {
+    lithologies.window.width = 245;
+    lithologies.window.height = 495;
+  };
+  report.window.onShow = [this] {
+    report.window.width = 600;
+    report.window.height = 610;
+  };
   sectionParameters.window.onShow = [this] { SectionParametersShow(); };
   sectionParameters.CheckButton.onClick = [this] { ParametersCheckClick(); };
   sectionParameters.OKButton.onClick = [this] { ParametersOKClick(); };
@@ -203,8 +212,6 @@ void GeocastApp::OpenModel1Click() {
   modelOpened = true;
   modelCreated = false;
   report.Memo1.lines = modelReport(model);
-  report.window.width = 600;
-  report.window.height = 610;
   shell_.show(report.window);
 }
 
@@ -395,11 +402,7 @@ void GeocastApp::CreateSection1Click() {
   shell_.message("FINISHED: the section is saved in " + dataFolder + geoModelName + ".SGY");
 }
 
-void GeocastApp::showLithologies() {
-  lithologies.window.width = 245;
-  lithologies.window.height = 495;
-  shell_.show(lithologies.window);
-}
+void GeocastApp::showLithologies() { shell_.show(lithologies.window); }
 
 void GeocastApp::LithologyCheckClick() {
   LithologiesForm& f = lithologies;
