@@ -61,9 +61,11 @@ class Shell {
   // The canvas of a picture's bitmap, sized picture.width x picture.height
   // (a picture whose size changed gets a new white bitmap).
   virtual Canvas& canvas(Picture& p) = 0;
-  // Loads a bitmap file into a picture, resizing it; false when unreadable.
+  // Loads a bitmap file into a picture, resizing it; false when unreadable
+  // (a folder, device or pipe among them: they are never waited on).
   virtual bool loadPicture(Picture& p, const std::string& path) = 0;
-  // Saves a picture as BMP or PNG (by extension); false on failure.
+  // Saves a picture as BMP or PNG (by extension), atomically; false when it
+  // cannot be encoded. A failed write throws the run time's I/O error.
   virtual bool savePicture(Picture& p, const std::string& path) = 0;
   // Scrolls a picture's area so that picture point (x, y) is at its top left.
   virtual void scrollTo(Picture& p, int x, int y) = 0;

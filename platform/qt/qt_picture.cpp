@@ -1,5 +1,6 @@
 // Picture: a bitmap in a scroll area, drawn through QtCanvas, with mouse
 // presses in bitmap coordinates.
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "common/atomic_file.h"
+#include "common/input_file.h"
+#include "platform/run_time_error.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_canvas.h"
 
@@ -105,8 +109,17 @@ void QtShell::paintPicture(Picture& p, QWidget* on) {
 }
 
 bool QtShell::loadPicture(Picture& p, const std::string& path) {
+  // Read through the suite's reader: a pipe or device chosen as a bitmap is
+  // refused at once instead of blocking or never ending.
+  std::string bytes;
+  try {
+    bytes = suite::readTextFile(path, suite::MaxPictureFileBytes);
+  } catch (const suite::RunTimeError&) {
+    return false;
+  }
   QImage img;
-  if (!img.load(qs(path))) return false;
+  if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+    return false;
   PictureStore& s = store(p);
   s.canvas.reset();
   s.image = img.convertToFormat(QImage::Format_RGB32);
@@ -127,7 +140,13 @@ bool QtShell::savePicture(Picture& p, const std::string& path) {
   if (p.width > 0 && p.height > 0) canvas(p);
   QImage& img = pictureImage(p);
   const char* fmt = formatFor(path);
-  return img.save(qs(path), fmt ? fmt : "BMP");
+  // Encoded in memory, then written like every file of the suite: a full
+  // disk leaves the previous picture and throws the true I/O error.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, fmt ? fmt : "BMP")) return false;
+  suite::writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
+  return true;
 }
 
 void QtShell::mouseDown(Picture& p, int x, int y, MouseButton b) {

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <fstream>
 
+#include "common/atomic_file.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/run_time_error.h"
 
@@ -289,6 +290,29 @@ TEST_F(QtShellTest, PicturesGetAFreshBitmapWhenResizedAndRoundTripAsBmp) {
   EXPECT_EQ(other.height, 40);
   EXPECT_EQ(shell.canvas(other).pixel(49, 39), colors::Blue);
   EXPECT_FALSE(shell.loadPicture(other, path + ".missing"));
+  std::filesystem::remove(path);
+}
+
+TEST_F(QtShellTest, PictureSaveThatFailsKeepsThePreviousFileAndNamesTheCause) {
+  shell.canvas(app.viewer.picture).setPixel(1, 1, colors::Red);
+  const std::string path = scratch("kept.png").string();
+  { std::ofstream(path, std::ios::binary) << "previous picture"; }
+  suite::setAtomicWriteHook([](suite::AtomicStep step, const std::string&) {
+    return step == suite::AtomicStep::Flush ? ENOSPC : 0;  // the disk fills
+  });
+  try {
+    shell.savePicture(app.viewer.picture, path);
+    ADD_FAILURE() << "a full disk reported as saved";
+  } catch (const RunTimeError& e) {
+    EXPECT_STREQ(e.what(), "I/O error 101");
+  }
+  suite::setAtomicWriteHook(nullptr);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous picture");
+  ASSERT_TRUE(shell.savePicture(app.viewer.picture, path));
+  Picture back;
+  ASSERT_TRUE(shell.loadPicture(back, path));
+  EXPECT_EQ(shell.canvas(back).pixel(1, 1), colors::Red);
   std::filesystem::remove(path);
 }
 
