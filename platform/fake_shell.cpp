@@ -114,6 +114,20 @@ bool FakeShell::choose(Window& w, const std::vector<std::string>& path) {
   return true;
 }
 
+std::vector<std::string> FakeShell::messagesOf(Window& w, const std::vector<std::string>& path) {
+  const std::size_t before = messages.size();
+  choose(w, path);
+  return {messages.begin() + static_cast<std::ptrdiff_t>(before), messages.end()};
+}
+
+bool FakeShell::setDataPath(Window& main, const std::vector<std::string>& menuPath, EditBox& box,
+                            Button& ok, const std::string& folder) {
+  if (!choose(main, menuPath)) return false;
+  box.text = folder;
+  click(ok);
+  return true;
+}
+
 // The controls list holding b, with the radio buttons that exclude it.
 static bool findGroup(std::vector<ControlRef>& list, const RadioButton& b,
                       std::vector<RadioButton*>& group) {

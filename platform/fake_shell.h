@@ -79,6 +79,14 @@ class FakeShell : public Shell {
   // The last print job begun, or nullptr; its `ended` tells whether it was finished.
   RecordingPrintJob* lastPrint() { return printJobs.empty() ? nullptr : printJobs.back().get(); }
   std::string lastMessage() const { return messages.empty() ? "" : messages.back(); }
+  // The messages said while choosing a menu item (none when the item could
+  // not be chosen).
+  std::vector<std::string> messagesOf(Window& w, const std::vector<std::string>& path);
+  // Sets the data path as a user does: the menu item that opens the Data
+  // Path window, the folder typed into its box, OK. False when the menu
+  // item could not be chosen.
+  bool setDataPath(Window& main, const std::vector<std::string>& menuPath, EditBox& box,
+                   Button& ok, const std::string& folder);
 
   // The program's windows, so that radio buttons can find the box they
   // share with others; windows shown or hidden are known without it.

@@ -151,6 +151,27 @@ TEST_F(FakeShellMenus, ASubmenuHandlerMayRebuildTheMenu) {
   EXPECT_EQ(ran, (std::vector<std::string>{"rebuilt", "new New"}));
 }
 
+TEST_F(FakeShellMenus, MessagesOfAChoiceAndTheDataPathAsAUserSetsIt) {
+  shell.message("before");
+  w.item({"Section", "Create"}).onClick = [this] { shell.message("Please open a file first"); };
+  EXPECT_EQ(shell.messagesOf(w, {"Section", "Create"}),
+            (std::vector<std::string>{"Please open a file first"}));
+  EXPECT_TRUE(shell.messagesOf(w, {"Section", "Missing"}).empty());
+
+  Window dataPath{"TDataPath", "Set Data Path", 300, 75};
+  EditBox box;
+  Button ok;
+  std::string folder;
+  w.item({"Exit"}).onClick = [&] { shell.show(dataPath); };
+  ok.onClick = [&] { folder = box.text; };
+  EXPECT_TRUE(shell.setDataPath(w, {"Exit"}, box, ok, "/srv/data/"));
+  EXPECT_TRUE(dataPath.visible);
+  EXPECT_EQ(folder, "/srv/data/");
+  w.item({"Exit"}).enabled = false;
+  EXPECT_FALSE(shell.setDataPath(w, {"Exit"}, box, ok, "/elsewhere/"));
+  EXPECT_EQ(folder, "/srv/data/");
+}
+
 TEST(FakeShellShow, AHiddenWindowRunsOnShowThenPaintsItsPicturesOnce) {
   FakeShell shell;
   Window w{"TForm2", "Shown", 200, 100};

@@ -30,9 +30,8 @@ class PlotwinAppFlow : public plotwin::testing::ScratchFolder {
   // Data path, settings and the open dialog answered with `file`.
   void openFile(const std::string& file) {
     if (app->dataFolder.empty()) {
-      choose({"Configure", "Data Path"});
-      app->form2.Edit1.text = folder();
-      shell.click(app->form2.OKButton);
+      shell.setDataPath(app->form1.window, {"Configure", "Data Path"}, app->form2.Edit1,
+                        app->form2.OKButton, folder());
       choose({"Configure", "Settings"});
       shell.click(app->form10.Button1);
     }

@@ -36,9 +36,8 @@ class RayfanAppTest : public ::testing::Test {
   ~RayfanAppTest() override { std::filesystem::current_path(home); }
   void start() {
     shell.click(app.main.Button1);
-    ASSERT_TRUE(choose({"Configure", "Data Path"}));
-    app.dataPath.Edit1.text = dir.folder();
-    shell.click(app.dataPath.OKButton);
+    ASSERT_TRUE(shell.setDataPath(app.main.window, {"Configure", "Data Path"}, app.dataPath.Edit1,
+                                  app.dataPath.OKButton, dir.folder()));
   }
   void openModel(const std::string& path) {
     shell.openAnswers.push_back(path);
@@ -97,9 +96,8 @@ TEST_F(RayfanAppTest, CommandsRefuseMissingSteps) {
   EXPECT_TRUE(shell.openDialogs.empty());
   choose({"Display"});
   EXPECT_EQ(shell.lastMessage(), "Please check Parameters first");
-  choose({"Configure", "Data Path"});
-  app.dataPath.Edit1.text = dir.folder();
-  shell.click(app.dataPath.OKButton);
+  shell.setDataPath(app.main.window, {"Configure", "Data Path"}, app.dataPath.Edit1,
+                    app.dataPath.OKButton, dir.folder());
   choose({"File", "Open", "Wavelet"});
   EXPECT_EQ(shell.lastMessage(), "Please open earth model first");
   openModel(modelPath);
