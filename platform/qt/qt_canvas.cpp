@@ -41,9 +41,13 @@ QtCanvas::~QtCanvas() { flush(); }
 QPainter& QtCanvas::painter() {
   if (external_) return *external_;
   if (!own_) {
+    // One painter for the whole drawing, until the picture is shown, read
+    // or saved (flush): beginning one per shape costs more than the shape.
     own_ = std::make_unique<QPainter>(image_);
     own_->setRenderHint(QPainter::Antialiasing, false);
     own_->setRenderHint(QPainter::TextAntialiasing, false);
+    bits_ = nullptr;
+    painterPen_ = painterBrush_ = -1;
   }
   return *own_;
 }
@@ -53,9 +57,24 @@ void QtCanvas::flush() {
     own_->end();
     own_.reset();
   }
+  // The image may be copied or replaced before the next drawing.
+  bits_ = nullptr;
+  painterPen_ = painterBrush_ = -1;
+}
+
+void QtCanvas::useBrush() {
+  const long long key = brush.clear ? 1LL << 40 : static_cast<long long>(brush.color);
+  QPainter& p = painter();
+  if (key == painterBrush_) return;
+  p.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qc(brush.color)));
+  painterBrush_ = key;
 }
 
 void QtCanvas::usePen() {
+  const long long key = (static_cast<long long>(std::max(pen.width, 1)) << 32) | pen.color;
+  QPainter& p0 = painter();
+  if (key == painterPen_) return;
+  painterPen_ = key;
   QPen p(qc(pen.color));
   // A one-pixel pen with flat caps leaves out the end pixel of a line, as
   // the drawings expect; wider pens are round like the old geometric pens.
@@ -67,7 +86,7 @@ void QtCanvas::usePen() {
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
   }
-  painter().setPen(p);
+  p0.setPen(p);
 }
 
 QFont QtCanvas::currentFont() const { return qtFont(font, fontScale_); }
@@ -80,13 +99,12 @@ void QtCanvas::lineTo(int x, int y) {
   if (image_ && pen.width <= 1 && std::max(dx, dy) <= 1 << 20) {
     // Thin lines on a bitmap are stepped here so that the start pixel is
     // always drawn and the end pixel never, whichever way the line runs.
-    flush();
     const QRgb c = 0xFF000000u | pen.color;
     int sx = x > from.x ? 1 : -1, sy = y > from.y ? 1 : -1;
     int px = from.x, py = from.y, err = dx - dy;
     for (int n = std::max(dx, dy); n > 0; --n) {
       if (px >= 0 && py >= 0 && px < width_ && py < height_)
-        reinterpret_cast<QRgb*>(image_->scanLine(py))[px] = c;
+        row(py)[px] = c;
       int e2 = 2 * err;
       if (e2 > -dy) {
         err -= dy;
@@ -124,6 +142,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     QPen pn(qc(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(pn);
     p.setBrush(Qt::NoBrush);
+    painterPen_ = painterBrush_ = -1;
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   }
 }
@@ -138,20 +157,18 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
   normalise(x1, y1, x2, y2);
   if (x2 == x1 || y2 == y1) return;
   usePen();
+  useBrush();
   QPainter& p = painter();
-  p.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qc(brush.color)));
   p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QtCanvas::polygon(const std::vector<Point>& points) {
   if (points.empty()) return;
-  QPolygon poly;
-  poly.reserve(static_cast<int>(points.size()));
-  for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
+  polygon_.resize(static_cast<qsizetype>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].x, points[i].y);
   usePen();
-  QPainter& p = painter();
-  p.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qc(brush.color)));
-  p.drawPolygon(poly);
+  useBrush();
+  painter().drawPolygon(polygon_);
 }
 
 void QtCanvas::textOut(int x, int y, const std::string& text) {
@@ -163,6 +180,7 @@ void QtCanvas::textOut(int x, int y, const std::string& text) {
   if (!brush.clear) p.fillRect(QRect(x, y, w, fm.height()), qc(brush.color));
   p.setFont(f);
   p.setPen(qc(font.color));
+  painterPen_ = -1;
   p.drawText(x, y + fm.ascent(), s);
   penPos_ = {x + w, y};
 }
@@ -176,30 +194,28 @@ int QtCanvas::textHeight(const std::string&) { return QFontMetrics(currentFont()
 void QtCanvas::setPixel(int x, int y, Color c) {
   if (image_) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    flush();
-    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = 0xFF000000u | c;
+    row(y)[x] = 0xFF000000u | c;
   } else {
     QPainter& p = painter();
     p.setPen(QPen(qc(c), 0));
+    painterPen_ = -1;
     p.drawPoint(x, y);
   }
 }
 
 Color QtCanvas::pixel(int x, int y) const {
   if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return colors::White;
-  const_cast<QtCanvas*>(this)->flush();
-  return reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x] & 0xFFFFFFu;
+  return const_cast<QtCanvas*>(this)->row(y)[x] & 0xFFFFFFu;
 }
 
 void QtCanvas::drawPixels(int x, int y, int w, int h, const Color* data) {
   if (w <= 0 || h <= 0) return;
   if (image_) {
-    flush();
     int x0 = std::max(0, x), x1 = std::min(width_, x + w);
     int y0 = std::max(0, y), y1 = std::min(height_, y + h);
-    for (int row = y0; row < y1; ++row) {
-      QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(row));
-      const Color* src = data + static_cast<std::ptrdiff_t>(row - y) * w;
+    for (int r = y0; r < y1; ++r) {
+      QRgb* line = row(r);
+      const Color* src = data + static_cast<std::ptrdiff_t>(r - y) * w;
       for (int col = x0; col < x1; ++col) line[col] = 0xFF000000u | src[col - x];
     }
   } else {

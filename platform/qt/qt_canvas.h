@@ -48,9 +48,25 @@ class QtCanvas : public Canvas {
  private:
   QPainter& painter();
   void usePen();
+  void useBrush();
   QFont currentFont() const;
+  // The image's rows, written directly (thin lines, pixels, blocks) while the
+  // painter stays open: the raster painter draws at once into the same memory.
+  QRgb* row(int y) {
+    if (!bits_) {
+      bits_ = image_->bits();
+      bytesPerLine_ = image_->bytesPerLine();
+    }
+    return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+  }
 
   QImage* image_ = nullptr;
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  // What the painter holds now, so that a drawing of many small shapes does
+  // not build a pen and a brush for each (-1: unknown).
+  long long painterPen_ = -1, painterBrush_ = -1;
+  QPolygon polygon_;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;
   int width_ = 0, height_ = 0;

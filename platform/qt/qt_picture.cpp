@@ -43,7 +43,7 @@ void makeControl(QtShell& s, QWidget* parent, Picture& c, ControlView& v) {
 void pushControl(QtShell& s, Picture& c, ControlView& v) {
   QSize size = s.pictureSize(c).expandedTo(QSize(0, 0));
   if (v.picture->size() != size) v.picture->setFixedSize(size);
-  v.picture->update();
+  if (!s.progressOnly()) v.picture->update();
 }
 
 QSize QtShell::pictureSize(const Picture& p) const {

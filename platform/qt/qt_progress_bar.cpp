@@ -9,6 +9,9 @@ namespace suite::qt {
 void makeControl(QtShell&, QWidget* parent, ProgressBar&, ControlView& v) {
   auto* p = new QProgressBar(parent);
   p->setTextVisible(false);
+  // Opaque, so that a progress step repaints the bar alone and not the
+  // picture under it (a section is millions of pixels).
+  p->setAutoFillBackground(true);
   v.widget = p;
 }
 

@@ -451,16 +451,25 @@ void QtShell::hide(Window& w) {
 
 void QtShell::update() {
   if (scriptMode_) {
+    progressOnly_ = true;
     pushAll();
+    progressOnly_ = false;
     return;
   }
   // A long loop may call this for every trace: the screen is refreshed at
   // most 25 times a second, which looks the same and costs far less. The
   // handler's end pushes the final state in any case.
+  // Only the progress bars and other controls are repainted: a picture of
+  // millions of pixels is shown once its drawing is done, not for every
+  // step of its progress.
   if (lastUpdate_.isValid() && lastUpdate_.elapsed() < 40) return;
+  progressOnly_ = true;
   pushAll();
+  progressOnly_ = false;
   for (auto& b : bindings_)
-    if (b->top->isVisible()) b->top->repaint();
+    if (b->top->isVisible())
+      for (ControlView& v : b->views)
+        if (std::holds_alternative<ProgressBar*>(v.ref) && v.widget->isVisible()) v.widget->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   lastUpdate_.start();
 }

@@ -81,6 +81,8 @@ class QtShell : public Shell {
   void pushAll();
 
   bool scriptMode() const { return scriptMode_; }
+  // True while update() shows a long command's progress: pictures wait.
+  bool progressOnly() const { return progressOnly_; }
   bool quitRequested() const { return quitRequested_; }
   // Script mode: answers for the next dialogs, and the transcript.
   std::deque<DialogAnswer> answers;
@@ -143,6 +145,7 @@ class QtShell : public Shell {
 
   bool scriptMode_;
   bool quitRequested_ = false;
+  bool progressOnly_ = false;
   int depth_ = 0;
   App* app_ = nullptr;
   std::vector<std::unique_ptr<WindowBinding>> bindings_;
