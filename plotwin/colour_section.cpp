@@ -231,14 +231,16 @@ void ColourSectionPainter::paint(suite::Canvas& canvas, const SectionGeometry& g
   const int w = g.traceX(n) - x0, h = g.bottomEdge - y0;
   block_.resize(static_cast<std::size_t>(w) * h);
   constexpr int Band = 40;
+  const std::uint8_t* cols[Band];
   for (int c0 = 0; c0 < w; c0 += Band) {
-    const int c1 = std::min(w, c0 + Band);
-    for (int c = c0; c < c1; ++c) {
-      const std::uint8_t* col = pixels.column(x0 + c) + y0;
-      Color* out = block_.data() + c;
-      for (int r = 0; r < h; ++r) out[static_cast<std::size_t>(r) * w] = scale[col[r]];
+    const int c1 = std::min(w, c0 + Band), bw = c1 - c0;
+    for (int c = 0; c < bw; ++c) cols[c] = pixels.column(x0 + c0 + c) + y0;
+    // Down the band row by row: each row's colours are written side by side.
+    for (int r = 0; r < h; ++r) {
+      Color* out = block_.data() + static_cast<std::size_t>(r) * w + c0;
+      for (int c = 0; c < bw; ++c) out[c] = scale[cols[c][r]];
     }
-    if (advance && c1 - c0 == Band) advance(1);
+    if (advance && bw == Band) advance(1);
   }
   canvas.drawPixels(x0, y0, w, h, block_.data());
 }
