@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

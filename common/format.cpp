@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "common/atomic_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

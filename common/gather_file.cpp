@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

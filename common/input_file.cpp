@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "common/atomic_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

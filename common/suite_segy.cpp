@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "common/input_file.h"
 #include "common/segy_layout.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

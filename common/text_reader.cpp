@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "common/input_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

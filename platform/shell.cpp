@@ -1,6 +1,6 @@
 #include "platform/shell.h"
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 

@@ -5,7 +5,7 @@
 
 #include "common/check_repair.h"
 #include "common/convert.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace plotwin {
 

@@ -8,7 +8,7 @@
 #include "common/numbers.h"
 #include "common/signal_file.h"
 #include "common/trace_plotter.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace plotwin_texts {
 std::string embeddedText(const std::string& name);

@@ -14,7 +14,7 @@
 #include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/segy_layout.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace plotwin {
 

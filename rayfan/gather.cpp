@@ -1,11 +1,12 @@
 #include "rayfan/gather.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/suite_segy.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/earth_model.h"
 
 namespace rayfan {
@@ -38,22 +39,23 @@ std::vector<float> outputTrace(const std::vector<float>& spikes, int recordLengt
   const auto& w = wavelet.samples;
   const int L = static_cast<int>(w.size());
   const int t0 = wavelet.firstSample;  // <= 0: the wavelet starts before time zero
-  const int convolved = recordLength + L - 1;
-  const int last = 4 * (OutputSamples - 1);
-  std::vector<float> y(std::max(convolved, last + 1), 0.0f);
-  for (int i = 0; i < recordLength; ++i) {
-    const float a = spikes[i];
-    if (a == 0) continue;
-    float* yi = y.data() + i;
-    for (int j = 0; j < L; ++j) yi[j] += a * w[j];
+  // Shifted by the wavelet's start (its time zero lands on the event) and
+  // scaled; only every fourth 1-ms sample is kept, so only those are
+  // convolved. Each sum runs over the spikes in rising order, skipping empty
+  // ones, exactly as a full convolution would add them.
+  const int end = recordLength + L - 2 + t0;  // the last sample of the shifted range
+  std::vector<float> out(OutputSamples, 0.0f);
+  for (int q = 0; q < OutputSamples && 4 * q <= end; ++q) {
+    const int n = 4 * q - t0;  // the convolution's sample
+    const int lo = std::max(0, n - L + 1), hi = std::min(n, recordLength - 1);
+    float sum = 0.0f;
+    for (int i = lo; i <= hi; ++i) {
+      const float a = spikes[i];
+      if (a == 0) continue;
+      sum += a * w[n - i];
+    }
+    out[q] = 10 * sum;
   }
-  // Shift by the wavelet's start so its time zero lands on the event, and
-  // scale; what lies beyond the shifted range is empty.
-  const int end = recordLength + L - 2 + t0;
-  for (int i = 0; i <= end; ++i) y[i] = 10 * y[i - t0];
-  for (int i = std::max(end + 1, 0); i < static_cast<int>(y.size()); ++i) y[i] = 0;
-  std::vector<float> out(OutputSamples);
-  for (int q = 0; q < OutputSamples; ++q) out[q] = y[4 * q];
   return out;
 }
 

@@ -11,7 +11,7 @@
 #include "common/numbers.h"
 #include "common/random.h"
 #include "common/signal_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/gather_drawing.h"
 #include "rayfan/multiples.h"
 #include "rayfan/primaries.h"

@@ -5,7 +5,7 @@
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace wavebench {
 

@@ -9,7 +9,7 @@
 #include "common/title_page.h"
 #include "common/data_path.h"
 #include "common/signal_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace wavebench_help {
 std::string embeddedText(const std::string& name);

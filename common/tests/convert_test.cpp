@@ -4,7 +4,7 @@
 
 #include "common/convert.h"
 #include "common/data_path.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "common/tests/test_files.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 namespace {

@@ -10,7 +10,7 @@
 #include "common/random.h"
 #include "common/text_reader.h"
 #include "common/tests/test_files.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 namespace {

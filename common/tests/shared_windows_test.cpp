@@ -6,7 +6,7 @@
 #include "common/data_path.h"
 #include "common/load_report.h"
 #include "platform/fake_shell.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/format.h"
 #include "common/tests/test_files.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 namespace {

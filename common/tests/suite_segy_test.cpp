@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/tests/test_files.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace suite {
 namespace {

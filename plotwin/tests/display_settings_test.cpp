@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace plotwin {
 namespace {

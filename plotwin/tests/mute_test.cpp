@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "common/atomic_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "test_files.h"
 
 namespace plotwin {

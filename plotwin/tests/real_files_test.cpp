@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/recording_canvas.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "plotwin/section_drawing.h"
 #include "plotwin/segy_reader.h"
 

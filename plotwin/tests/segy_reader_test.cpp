@@ -10,7 +10,7 @@
 #include <fstream>
 #include <random>
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "test_files.h"
 
 namespace plotwin {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/tests/test_files.h"
 
 namespace rayfan {

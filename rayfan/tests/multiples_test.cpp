@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/earth_model.h"
 #include "rayfan/tests/test_files.h"
 

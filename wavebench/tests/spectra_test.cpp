@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "wavebench/tests/test_files.h"
 
 namespace wavebench {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/signal_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
