@@ -42,26 +42,37 @@ RcSeriesFile readRcSeriesFile(const std::string& path) {
 
 std::vector<float> freeSurfaceResponse(const std::vector<float>& r) {
   const int N = static_cast<int>(r.size()) - 1;
-  std::vector<float> A(N + 1, 0.0f), B(N + 2, 0.0f), C(N + 2, 0.0f);
+  std::vector<float> A(N + 1, 0.0f);
   if (N < 0) return A;
-  A[0] = r[0];
-  B[1] = 1;
+  // Each interface transmits the downgoing wave with (1 - r) and the upgoing
+  // one with (1 + r), reflecting +r and -r; an interface with r = 0 passes
+  // both on unchanged, so only the reflecting ones (a few dozen of up to
+  // 3000 samples) are visited. A downgoing wave moves one interface deeper
+  // per sample, so what reaches a reflecting interface is what left the one
+  // above it as many samples earlier as they are apart.
+  std::vector<int> at;
+  for (int j = 1; j <= N; ++j)
+    if (r[j] != 0) at.push_back(j);
+  // down[t]: the wave the free surface sends down at sample t (the first is
+  // the source); below[q][t]: the wave leaving interface at[q] downwards.
+  std::vector<float> down(N + 2, 0.0f);
+  down[1] = 1;
+  std::vector<std::vector<float>> below(at.size(), std::vector<float>(N + 1, 0.0f));
+  std::size_t reached = 0;  // interfaces the source has reached
   for (int i = 1; i <= N; ++i) {
-    // Down through the stack: each interface transmits the downgoing wave
-    // with (1 - r) and the upgoing one with (1 + r), reflecting +r and -r.
+    while (reached < at.size() && at[reached] <= i) ++reached;
     float u = 0;
-    for (int j = i; j >= 1; --j) {
-      const float rj = r[j], bj = B[j];
-      C[j] = (1 - rj) * bj - rj * u;
+    for (std::size_t q = reached; q-- > 0;) {
+      const int j = at[q];
+      const float bj = q == 0 ? down[i - (j - 1)] : below[q - 1][i - (j - at[q - 1])];
+      const float rj = r[j];
+      below[q][i] = (1 - rj) * bj - rj * u;
       u = rj * bj + (1 + rj) * u;
     }
     A[i] = u;
-    // Every downgoing wave moves one sample deeper; the free surface sends
-    // the recorded wave down again with -r[0].
-    for (int k = i; k >= 1; --k) B[k + 1] = C[k];
-    B[1] = -u * r[0];
+    // The free surface sends the recorded wave down again with -r[0].
+    down[i + 1] = -u * r[0];
   }
-  A[0] = 0;
   return A;
 }
 
