@@ -327,6 +327,12 @@ TEST_F(LogtieFlow, DrawPlotsWritesTheFilesAndShowsThem) {
   EXPECT_EQ(app.seismogram.nss, 150);
   EXPECT_TRUE(screen().hasText("Synthetic Seismogram"));
   EXPECT_EQ(firstGridLabel(), "1300");
+  // Showing the window again repaints the plot from the program's state.
+  const std::size_t drawn = screen().ops.size();
+  shell.hide(main());
+  shell.show(main());
+  EXPECT_GT(screen().ops.size(), drawn);
+  EXPECT_EQ(firstGridLabel(), "1300");
 
   EXPECT_TRUE(app.filesSaved.window.visible);
   EXPECT_EQ(app.filesSaved.window.caption, "Files saved");
