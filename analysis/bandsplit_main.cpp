@@ -1,0 +1,115 @@
+// bandsplit: the spectra of every trace of a section, or one frequency of
+// it along time, written as a SEG-Y file that PLOTWIN shows.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/cli.h"
+#include "analysis/segy_input.h"
+#include "common/run_time_error.h"
+
+namespace {
+
+const char* Usage =
+    "Usage: bandsplit SECTION.sgy -o OUT.sgy [--amplitude | --power | --phase]\n"
+    "                 [--frequency HZ] [--quiet]\n"
+    "\n"
+    "Without --frequency: every trace of SECTION.sgy becomes its spectrum, sampled\n"
+    "every 1 Hz from 0 Hz to the Nyquist frequency (125 Hz at 4 ms): sample k of an\n"
+    "output trace is the frequency k Hz, as PLOTWIN's header report and frequency\n"
+    "axis show it.\n"
+    "\n"
+    "With --frequency HZ (a whole number from 1 to the Nyquist frequency): the\n"
+    "single-frequency section, every trace's HZ component along time, measured in a\n"
+    "Hann window three periods long that slides down the trace.\n"
+    "\n"
+    "--amplitude  the amplitude (default): a sine of amplitude A shows A.\n"
+    "--power      the amplitude squared.\n"
+    "--phase      the phase in degrees, -180 to 180.\n"
+    "--quiet      no progress line.\n"
+    "\n"
+    "Reads the suite's SEG-Y and standard SEG-Y, up to 500 traces.\n"
+    "Exit status: 0 written, 1 the input or a value is wrong (no file is written),\n"
+    "2 the command line is wrong.\n";
+
+int usageError(const std::string& text) {
+  std::fprintf(stderr, "bandsplit: %s\nTry 'bandsplit --help'.\n", text.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string input, output;
+  analysis::SpectrumKind kind = analysis::SpectrumKind::Amplitude;
+  int kinds = 0;
+  int frequency = 0;
+  bool single = false, quiet = false;
+  try {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      auto value = [&]() -> std::string {
+        if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+        return args[++i];
+      };
+      if (a == "--help" || a == "-h") {
+        std::fputs(Usage, stdout);
+        return 0;
+      } else if (a == "-o" || a == "--output") {
+        output = value();
+      } else if (a == "--amplitude") {
+        kind = analysis::SpectrumKind::Amplitude, ++kinds;
+      } else if (a == "--power") {
+        kind = analysis::SpectrumKind::Power, ++kinds;
+      } else if (a == "--phase") {
+        kind = analysis::SpectrumKind::Phase, ++kinds;
+      } else if (a == "--frequency" || a == "-f") {
+        const std::string v = value();
+        const double hz = analysis::cli::realNumber(a, v);
+        if (hz != static_cast<double>(static_cast<long long>(hz)))
+          throw std::invalid_argument(a + " needs a whole number of Hz, not '" + v + "'");
+        frequency = analysis::cli::wholeNumber(a, std::to_string(static_cast<long long>(hz)));
+        single = true;
+      } else if (a == "--quiet" || a == "-q") {
+        quiet = true;
+      } else if (!a.empty() && a[0] == '-') {
+        throw std::invalid_argument("unknown option " + a);
+      } else if (input.empty()) {
+        input = a;
+      } else {
+        throw std::invalid_argument("one section only (" + input + " and " + a + " given)");
+      }
+    }
+    if (kinds > 1) throw std::invalid_argument("choose one of --amplitude, --power and --phase");
+    if (input.empty()) throw std::invalid_argument("no section given");
+    if (output.empty()) throw std::invalid_argument("no output file given (-o OUT.sgy)");
+  } catch (const std::invalid_argument& e) {
+    return usageError(e.what());
+  }
+
+  try {
+    const analysis::SegyInput in = analysis::readSegy(input);
+    analysis::cli::ProgressLine progress("bandsplit");
+    const analysis::Progress p = quiet ? analysis::Progress{} : analysis::Progress(std::ref(progress));
+    const analysis::SpectrumFile f =
+        single ? analysis::singleFrequencyFile(in.gather, kind, frequency, in.stem, in.traceInterval, p)
+               : analysis::spectraFile(in.gather, kind, in.stem, in.traceInterval, p);
+    if (!quiet) progress.done();
+    analysis::writeSpectrumFile(output, f);
+    if (single)
+      std::printf("bandsplit: %s written: %s at %d Hz of %zu traces\n", output.c_str(),
+                  analysis::kindWord(kind), frequency, f.traces.size());
+    else
+      std::printf("bandsplit: %s written: %s spectra of %zu traces, 0 to %d Hz\n", output.c_str(),
+                  analysis::kindWord(kind), f.traces.size(), f.header.samplesPerTrace - 1);
+    return 0;
+  } catch (const analysis::AnalysisError& e) {
+    std::fprintf(stderr, "bandsplit: %s\n", e.what());
+  } catch (const suite::RunTimeError& e) {
+    std::fprintf(stderr, "bandsplit: %s cannot be written: %s\n", output.c_str(), e.what());
+  }
+  return 1;
+}

@@ -1,0 +1,45 @@
+#include "analysis/cli.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace analysis::cli {
+
+int wholeNumber(const std::string& option, const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || v < -1000000000L || v > 1000000000L)
+    throw std::invalid_argument(option + " needs a whole number, not '" + text + "'");
+  return static_cast<int>(v);
+}
+
+double realNumber(const std::string& option, const std::string& text) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(v))
+    throw std::invalid_argument(option + " needs a number, not '" + text + "'");
+  return v;
+}
+
+ProgressLine::ProgressLine(std::string program)
+    : program_(std::move(program)), terminal_(isatty(STDERR_FILENO) != 0) {}
+
+void ProgressLine::operator()(double fraction) {
+  const int percent = static_cast<int>(fraction * 100);
+  // Every 10 % on a log, every 1 % on a terminal.
+  const int step = terminal_ ? 1 : 10;
+  if (percent / step == shown_ / step && shown_ >= 0) return;
+  shown_ = percent;
+  std::fprintf(stderr, terminal_ ? "\r%s: %3d%%" : "%s: %d%%\n", program_.c_str(), percent);
+  std::fflush(stderr);
+}
+
+void ProgressLine::done() {
+  if (terminal_ && shown_ >= 0) std::fprintf(stderr, "\n");
+}
+
+}  // namespace analysis::cli
