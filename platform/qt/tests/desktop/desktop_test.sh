@@ -169,6 +169,10 @@ case $scenario in
     # Check shows a correction, then "Parameters OK"; after both are
     # answered with Enter the parameter window is still in front, focused.
     wavebench_continue
+    # The Spectral Data list out of the way (Configure > Spectral Data List > Hide).
+    need "Spectral Data" > /dev/null || exit 1
+    menu "$m" 0 D D D R D
+    wait_until 20 gone "Spectral Data" || fail "Spectral Data did not hide"
     menu "$m" 1 D D R R
     r=$(need "Ricker Spectrum Parameters") || exit 1
     focus "$r"
