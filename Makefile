@@ -6,7 +6,7 @@ PACKAGES = cmake g++ make qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl
            xvfb xauth openbox xdotool x11-utils wmctrl
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build test demo bench clean
+.PHONY: all deps build test demo bench clean check-asan fuzz
 
 all: build
 
@@ -36,6 +36,29 @@ demo: deps
 bench: deps
 	$(MAKE) build
 	for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+# The whole test suite built with AddressSanitizer and UBSan (lean: -O1, no
+# benchmarks); any report fails the run.
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+check-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCHMARKS=OFF \
+	  "-DCMAKE_CXX_FLAGS=-O1 -g $(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Every reader's libFuzzer harness for FUZZ_SECONDS each (clang, with ASan and
+# UBSan), seeded from data/; crashing inputs are left in build-fuzz/fuzz-artifacts.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSUITE_FUZZ=ON -DSUITE_BENCHMARKS=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  "-DCMAKE_CXX_FLAGS=-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/convert.h"
+#include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/suite_segy.h"
 #include "platform/run_time_error.h"
@@ -101,10 +102,8 @@ namespace {
 class TraceReader {
  public:
   explicit TraceReader(const OpenedSegy& segy)
-      : segy_(segy), f_(std::fopen(segy.path.c_str(), "rb")),
-        buffer_(4 * static_cast<std::size_t>(std::max(0, segy.sampleCount))) {
-    if (!f_) throw suite::ioError(errno == EACCES ? 5 : 2);
-  }
+      : segy_(segy), f_(suite::openRegularFile(segy.path)),  // a pipe never blocks
+        buffer_(4 * static_cast<std::size_t>(std::max(0, segy.sampleCount))) {}
   ~TraceReader() {
     if (f_) std::fclose(f_);
   }
@@ -116,7 +115,7 @@ class TraceReader {
     const long long at = suite::SegyFileHeaderBytes +
                          static_cast<long long>(t - 1) * segy_.traceLength +
                          suite::SegyTraceHeaderBytes;
-    if (std::fseek(f_, static_cast<long>(at), SEEK_SET) != 0 ||
+    if (::fseeko(f_, static_cast<off_t>(at), SEEK_SET) != 0 ||
         std::fread(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
       throw suite::ioError(100);
     convertIeeeLittleEndianSamples(buffer_.data(), store.slot(t) + 1, segy_.sampleCount);

@@ -492,8 +492,10 @@ void applyAgc(float* x, int ns, const AgcParameters& agc) {
   }
   for (int k = 1; k <= ns; ++k) {
     double v = x[k];
-    // nearbyint is Round kept as a real: huge amplitudes stay whole numbers.
-    x[k] = static_cast<float>(std::nearbyint(f * (v * gain[k]) + (1 - f) * v));
+    // nearbyint is Round kept as a real: huge amplitudes stay whole numbers,
+    // and a gain that lifts one beyond 32 bits stops at the largest float.
+    constexpr double top = std::numeric_limits<float>::max();
+    x[k] = static_cast<float>(std::clamp(std::nearbyint(f * (v * gain[k]) + (1 - f) * v), -top, top));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "common/run_time_error.h"
@@ -486,6 +487,21 @@ TEST(PlotwinAgc, FullGainScalesByLevelOverWindowMeanAndRounds) {
   double sum = 0;
   for (int j = 23; j <= 37; ++j) sum += std::fabs(original[j]);
   EXPECT_EQ(y[30], std::nearbyint(0.5 * original[30] * level / (sum / 15) + 0.5 * original[30]));
+}
+
+// Found by fuzzing: a level near the float limit lifted a sample to infinity.
+TEST(PlotwinAgc, GainNeverLiftsASampleBeyondTheFloatRange) {
+  constexpr float top = std::numeric_limits<float>::max();
+  struct Case { std::vector<float> x; double level; };
+  for (const Case& c : {Case{{0, 3e38f, 0, 0}, 6e38}, Case{{0, -3e38f, 1e-30f, 0, 2e38f}, 6.8e38},
+                        Case{{0, 1e20f, 1e20f, 1e20f}, 1e30}}) {
+    std::vector<float> x = c.x;
+    applyAgc(x.data(), static_cast<int>(x.size()) - 1, {100, 3, c.level});
+    for (std::size_t k = 1; k < x.size(); ++k) {
+      EXPECT_TRUE(std::isfinite(x[k])) << k;
+      EXPECT_LE(std::fabs(x[k]), top);
+    }
+  }
 }
 
 TEST(PlotwinAgc, SilentTraceStaysSilent) {
