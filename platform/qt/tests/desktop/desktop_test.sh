@@ -180,9 +180,11 @@ case $scenario in
     for text in "Please enter a Descriptive Title: default is entered meantime" "Parameters OK"; do
       wait_until 20 bash -c "xdotool search --onlyvisible --name '^WAVEBENCH\$' | wc -l | grep -q 2" ||
         fail "no message box for '$text'"
-      sleep 0.3
+      box=$(xdotool search --onlyvisible --name '^WAVEBENCH$' | grep -v "^$m\$" | head -1)
+      expect_active "$box" "the message box '$text' does not have the focus"
       xdotool key Return
-      sleep 0.3
+      wait_until 20 bash -c "! xwininfo -id $box 2> /dev/null | grep -q IsViewable" ||
+        fail "Enter did not close the message box '$text'"
     done
     wait_until 20 bash -c "xdotool search --onlyvisible --name '^WAVEBENCH\$' | wc -l | grep -q '^1$'" ||
       fail "a message box stayed open"
