@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/atomic_file.h"
 #include "common/run_time_error.h"
 
 namespace suite {
@@ -131,26 +130,6 @@ std::string scientific(double x, int decimals) {
   if (exp.size() < 4) exp.insert(0, 4 - exp.size(), '0');
   s += std::string("E") + (e < 0 ? "-" : "+") + exp;
   return s;
-}
-
-TextWriter::TextWriter(const std::string& path) : f_(std::make_unique<AtomicFile>(path)) {}
-
-TextWriter::~TextWriter() = default;
-
-void TextWriter::write(const std::string& text) {
-  if (!f_) throw ioError(103);  // file not open
-  f_->write(text);
-}
-
-void TextWriter::line(const std::string& text) {
-  write(text);
-  write("\r\n");
-}
-
-void TextWriter::close() {
-  if (!f_) return;
-  auto f = std::move(f_);
-  f->commit();
 }
 
 }  // namespace suite

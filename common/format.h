@@ -1,12 +1,12 @@
-// The number forms the suite writes into files, reports and captions, and
-// the writer of its text files (CR LF line ends, a point as decimal
-// separator). Decimal rounding of a value exactly halfway goes to the even
-// digit, like Round.
+// The number forms the suite writes into files, reports and captions (a
+// point as decimal separator). Decimal rounding of a value exactly halfway
+// goes to the even digit, like Round. The text file writer that most callers
+// use with them comes along (common/text_writer.h).
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
+
+#include "common/text_writer.h"
 
 namespace suite {
 
@@ -40,29 +40,5 @@ std::string scientific(double x, int decimals);
 // LOGTIE's sample form: the 32-bit value widened, 15 significant digits;
 // 0.1f gives " 1.00000001490116E-0001".
 inline std::string scientific23(float x) { return scientific(static_cast<double>(x), 14); }
-
-class AtomicFile;
-
-// A text file written anew, line by line with CR LF, through an AtomicFile:
-// close() puts it in place of an existing one; without a successful close()
-// (an error, an exception) the previous file is left as it was. Creating it
-// or writing to it throws the run time's ioError (3 for a missing folder, 5
-// for access denied, 101 for a failed write or a full disk).
-class TextWriter {
- public:
-  explicit TextWriter(const std::string& path);
-  ~TextWriter();
-  TextWriter(const TextWriter&) = delete;
-  TextWriter& operator=(const TextWriter&) = delete;
-
-  // text followed by CR LF
-  void line(const std::string& text = "");
-  // text without a line end (the last sample of some signal files)
-  void write(const std::string& text);
-  void close();
-
- private:
-  std::unique_ptr<AtomicFile> f_;
-};
 
 }  // namespace suite

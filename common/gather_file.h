@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/format.h"
+#include "common/text_writer.h"
 
 namespace suite {
 
