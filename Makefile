@@ -3,10 +3,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl1-mesa-dev \
            libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils imagemagick \
-           xvfb xauth openbox xdotool x11-utils wmctrl
+           xvfb xauth openbox xdotool x11-utils wmctrl \
+           desktop-file-utils shared-mime-info dpkg-dev file
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build test demo bench clean check-asan fuzz
+.PHONY: all deps build test demo bench clean check-asan fuzz install uninstall package
 
 all: build
 
@@ -59,6 +60,35 @@ fuzz:
 	  "-DCMAKE_CXX_FLAGS=-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Installing like desktop software: programs, tools, sample data, desktop
+# entries, icons, manual pages and file types under PREFIX (DESTDIR for a
+# staged install). Into this system's PREFIX: `make && sudo make install`.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database "$(PREFIX)/share/mime" 2>/dev/null || true; \
+	  update-desktop-database "$(PREFIX)/share/applications" 2>/dev/null || true; \
+	  touch "$(PREFIX)/share/icons/hicolor" 2>/dev/null || true; \
+	fi
+
+# Removes what the last `make install` put there (its list of files).
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	-rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/seismic-teaching-suite/data" \
+	  "$(DESTDIR)$(PREFIX)/share/seismic-teaching-suite" "$(DESTDIR)$(PREFIX)/share/doc/seismic-teaching-suite" 2>/dev/null
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database "$(PREFIX)/share/mime" 2>/dev/null || true; \
+	  update-desktop-database "$(PREFIX)/share/applications" 2>/dev/null || true; \
+	fi
+
+# A Debian package (installed under /usr) in $(BUILD)/package/.
+package: deps
+	$(MAKE) build
+	cd $(BUILD) && cpack -G DEB
+	dpkg-deb --info $(BUILD)/package/*.deb | sed -n '/Package:/,/Description:/p'
 
 clean:
 	rm -rf $(BUILD)
