@@ -81,11 +81,4 @@ void drawComponents(suite::Canvas& c, const Page& page, const Signal& sig, suite
 void drawSourcePath(suite::Canvas& c, const Page& page, const std::string& path,
                     suite::Color color);
 
-// A press at (X, Y) in the spectra area sets the level of the amplitude
-// line and the phase of the phase line under it. True when a line was hit.
-bool editSpectraAt(SpectralSet& s, const Page& page, int X, int Y);
-
-// The sample under a press at X, clamped to -N ... N.
-int clipSampleAt(const SignalGeometry& g, int X);
-
 }  // namespace wavebench

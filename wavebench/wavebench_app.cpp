@@ -6,10 +6,11 @@
 
 #include "common/check_repair.h"
 #include "common/convert.h"
-#include "common/title_page.h"
 #include "common/data_path.h"
-#include "common/signal_file.h"
 #include "common/run_time_error.h"
+#include "common/signal_file.h"
+#include "common/title_page.h"
+#include "wavebench/spectrum_edit.h"
 
 namespace wavebench_help {
 std::string embeddedText(const std::string& name);
@@ -357,7 +358,19 @@ void WavebenchApp::Open1Click() {
   d.filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*";
   const std::optional<std::string> path = shell_.openDialog(d);
   if (!path) return;
-  SpectrumFileResult r = readSpectrumFile(*path);
+  openSpectrumFile(*path);
+}
+
+void WavebenchApp::openCommandLineFile(const std::string& path) {
+  if (titleScreen.showing()) ContinueClick();
+  if (!dataPath.adoptFolderOf(shell_, path, dataFolder)) return;
+  clearSpectra();
+  openSpectrumFile(path);
+}
+
+// The file chosen in File > Open, read into the spectra.
+void WavebenchApp::openSpectrumFile(const std::string& path) {
+  SpectrumFileResult r = readSpectrumFile(path);
   for (const std::string& m : r.messages) shell_.message(m);
   if (r.set.count() == 0) {
     shell_.message("File seems empty.  Check and re-try");
@@ -375,7 +388,7 @@ void WavebenchApp::Open1Click() {
   fillList();
   shell_.show(spectralData.window);
   opened = true;
-  spectra.sourcePath = *path;
+  spectra.sourcePath = path;
   drawSourcePath(screen(), page, spectra.sourcePath, colors::Blue);
 }
 

@@ -1,4 +1,5 @@
 #include "wavebench/drawing.h"
+#include "wavebench/spectrum_edit.h"
 
 #include <gtest/gtest.h>
 
