@@ -2,10 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/atomic_file.h"
 #include "common/format.h"
 #include "common/signal_file.h"
 #include "common/suite_segy.h"
@@ -37,6 +39,26 @@ void BM_WriteSuiteSegy500Traces(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_WriteSuiteSegy500Traces)->Unit(benchmark::kMillisecond);
+
+// The cost of writing atomically (temporary file, flush, fsync, rename) over
+// overwriting in place, for the 2.7 MB of a GEOCAST section.
+void BM_WriteInPlace2700KB(benchmark::State& state) {
+  const std::string bytes(2700000, 'x'), path = scratch("common_bench_plain.bin");
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_WriteInPlace2700KB)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAtomically2700KB(benchmark::State& state) {
+  const std::string bytes(2700000, 'x'), path = scratch("common_bench_atomic.bin");
+  for (auto _ : state) suite::writeFileAtomically(path, bytes);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_WriteAtomically2700KB)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWavelet2001Samples(benchmark::State& state) {
   const std::string path = scratch("common_bench.sig");
