@@ -1,5 +1,9 @@
 #include "moveflat/moveflat_app.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "analysis/analysis.h"
 #include "common/check_repair.h"
 #include "common/convert.h"
 #include "common/data_path.h"
@@ -139,7 +143,8 @@ MoveflatApp::MoveflatApp(suite::Shell& shell)
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
   main.window.menu = {
       suite::menuItem("Configure", nullptr, {suite::menuItem("Set Data Path", [this] { SetDataPath1Click(); })}),
-      suite::menuItem("File", nullptr, {suite::menuItem("Open", [this] { Open1Click(); })}),
+      suite::menuItem("File", nullptr, {suite::menuItem("Open", [this] { Open1Click(); }),
+                                        suite::menuItem("Velocity Spectrum", [this] { VelocitySpectrum1Click(); })}),
       suite::menuItem("Settings", [this] { Settings1Click(); }),
       suite::menuItem("Display", [this] { Display1Click(); }),
       suite::menuItem("T,V Picks", nullptr,
@@ -240,6 +245,37 @@ void MoveflatApp::Open1Click() {
   gatherName = suite::FileStem(*path);
   gatherLoaded = true;
   nmo = NmoResult{};
+}
+
+// The semblance velocity spectrum of the loaded gather, written beside it
+// as a SEG-Y file for PLOTWIN, which paints it in colour.
+void MoveflatApp::VelocitySpectrum1Click() {
+  if (!gatherLoaded) {
+    shell_.message("Please open a CMP gather file (.cmp) first");
+    return;
+  }
+  analysis::Gather g;
+  g.sampleIntervalMs = gather.sampleInterval;
+  std::size_t ns = 0;
+  for (const auto& t : gather.traces) ns = std::max(ns, t.size());
+  for (std::size_t k = 0; k < gather.traces.size(); ++k) {
+    g.traces.push_back(gather.traces[k]);
+    g.traces.back().resize(ns, 0.0f);
+    g.offsets.push_back(static_cast<double>(k) * gather.interval);
+  }
+  const analysis::VelocityOptions options;
+  const std::string path =
+      (std::filesystem::path(gatherPath).parent_path() / (gatherName + "VS.sgy")).string();
+  try {
+    analysis::writeSpectrumFile(path, analysis::velocitySpectrumFile(g, options, gatherName));
+  } catch (const analysis::AnalysisError& e) {
+    shell_.message(std::string("No velocity spectrum: ") + e.what());
+    return;
+  }
+  shell_.message("Velocity spectrum of " + gatherName + " (" + std::to_string(options.vmin) + " to " +
+                 std::to_string(options.vmax) + " m/s, semblance in a " +
+                 suite::shortest(options.windowMs) + " ms window) written to " + path +
+                 ": open it in PLOTWIN to see it in colour");
 }
 
 void MoveflatApp::Settings1Click() {

@@ -65,6 +65,7 @@ class MoveflatApp : public suite::App {
   void ContinueClick();
   void SetDataPath1Click();
   void Open1Click();
+  void VelocitySpectrum1Click();
   void Settings1Click();
   void Display1Click();
   void Choose1Click();

@@ -1,8 +1,11 @@
 #include "plotwin/plotwin_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "analysis/analysis.h"
+#include "common/convert.h"
 #include "common/data_path.h"
 #include "common/format.h"
 #include "common/numbers.h"
@@ -127,6 +130,21 @@ TForm10::TForm10() {
   window.controls = {&RadioGroup1, &Button1};
 }
 
+TForm11::TForm11() {
+  window.fixedSize = true;
+  edit(Edit1, "Edit1", "Frequency (Hz)", "30");
+  Edit1.bounds = {120, 12, 80, 24};
+  RadioGroup1.name = "RadioGroup1";
+  RadioGroup1.caption = "TRACES ARE";
+  RadioGroup1.items = {"Amplitude", "Power", "Phase"};
+  RadioGroup1.itemIndex = 0;
+  RadioGroup1.bounds = {12, 46, 226, 96};
+  Button1.name = "Button1";
+  Button1.caption = "OK";
+  Button1.bounds = {88, 154, 75, 28};
+  window.controls = {&Edit1, &RadioGroup1, &Button1};
+}
+
 PlotwinApp::PlotwinApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Plotwin,
            {plotwin_texts::embeddedText("manual.txt"), plotwin_texts::embeddedText("quickstart.txt")}),
@@ -138,6 +156,10 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
       suite::submenu("File", {suite::menuItem("Open", [this] { Open1Click(); })}),
       suite::menuItem("Display", [this] { Display1Click(); }),
       suite::submenu("Edit", {suite::menuItem("Mute", [this] { Mute1Click(); })}),
+      suite::submenu("Analyse", {suite::menuItem("Amplitude Spectra", [this] { Spectra1Click(0); }),
+                                 suite::menuItem("Power Spectra", [this] { Spectra1Click(1); }),
+                                 suite::menuItem("Phase Spectra", [this] { Spectra1Click(2); }),
+                                 suite::menuItem("Single Frequency", [this] { SingleFrequency1Click(); })}),
       suite::submenu("Help", {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
                        suite::menuItem("Manual", [this] { Manual1Click(); }),
                        suite::menuItem("About", [this] { About1Click(); })}),
@@ -171,6 +193,7 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
 
   form10.window.onShow = [this] { Form10Show(); };
   form10.Button1.onClick = [this] { Form10OkClick(); };
+  form11.Button1.onClick = [this] { Form11OkClick(); };
 
   drawStartPicture();
 }
@@ -178,7 +201,7 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
 std::vector<Window*> PlotwinApp::windows() {
   std::vector<Window*> w = {&form1.window, &form2.window, &form3.window, &form4.window,
                             &form5.window, &help.manual(), &help.about(), &form9.window,
-                            &form10.window};
+                            &form10.window, &form11.window};
   if (help.quickStart()) w.push_back(help.quickStart());
   return w;
 }
@@ -255,7 +278,10 @@ void PlotwinApp::Open1Click() {
   d.filter = "*.sgy|*.sgy|*.dat|*.dat";
   std::optional<std::string> path = shell_.openDialog(d);
   if (!path) return;
+  openFile(*path);
+}
 
+void PlotwinApp::openFile(const std::string& path) {
   // The file is taken only when it can be displayed; until then the state
   // of the previous one is not touched, but nothing stays open.
   OpenedSegy next = segy;
@@ -265,7 +291,7 @@ void PlotwinApp::Open1Click() {
   events.showHeader = [this] { shell_.show(form3.window); };
   OpenOptions options;
   options.keepSampleInterval = muteScheduleChecked;
-  if (openSegy(*path, next, form3.Memo1.lines, events, options).refused()) return;
+  if (openSegy(path, next, form3.Memo1.lines, events, options).refused()) return;
   segy = next;
   // Settings checked for the previous file do not fit this one.
   settings.checked = false;
@@ -296,6 +322,105 @@ void PlotwinApp::Mute1Click() {
     return;
   }
   shell_.show(form9.window);
+}
+
+// ---- Analyse ----
+
+namespace {
+
+const analysis::SpectrumKind kAnalyseKinds[] = {analysis::SpectrumKind::Amplitude,
+                                                analysis::SpectrumKind::Power,
+                                                analysis::SpectrumKind::Phase};
+const char* const kAnalyseLetters[] = {"A", "P", "H"};
+const char* const kAnalyseNames[] = {"Amplitude", "Power", "Phase"};
+
+// Spectra are taken of sections and gathers in time, not of files that
+// hold velocities or frequencies already.
+std::string analyseRefusal(const OpenedSegy& segy) {
+  switch (segy.kind) {
+    case SectionKind::VelocitySpectrum:
+      return "This file is a velocity spectrum: spectra are made of seismic sections and gathers";
+    case SectionKind::SpectraSection:
+    case SectionKind::SingleFrequencySection:
+      return "This file is a band-split section already: spectra are made of seismic sections "
+             "and gathers";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void PlotwinApp::Spectra1Click(int kind) { analyse(kind, 0); }
+
+void PlotwinApp::SingleFrequency1Click() {
+  if (!fileOpen) {
+    shell_.message("Please open SEGY file first");
+    return;
+  }
+  const std::string refusal = analyseRefusal(segy);
+  if (!refusal.empty()) {
+    shell_.message(refusal);
+    return;
+  }
+  shell_.show(form11.window);
+}
+
+void PlotwinApp::Form11OkClick() {
+  const int hz = suite::StrToInt(form11.Edit1.text);
+  const int top = analysis::nyquistHz(segy.sampleInterval);
+  if (hz < 1 || hz > top) {
+    shell_.message("The frequency must be from 1 Hz to " + std::to_string(top) +
+                   " Hz, the Nyquist frequency of this file");
+    return;
+  }
+  shell_.hide(form11.window);
+  analyse(form11.RadioGroup1.itemIndex, hz);
+}
+
+void PlotwinApp::analyse(int kind, int frequencyHz) {
+  if (!fileOpen) {
+    shell_.message("Please open SEGY file first");
+    return;
+  }
+  const std::string refusal = analyseRefusal(segy);
+  if (!refusal.empty()) {
+    shell_.message(refusal);
+    return;
+  }
+  kind = std::clamp(kind, 0, 2);
+  analysis::Gather g;
+  g.sampleIntervalMs = segy.sampleInterval;
+  const int n = static_cast<int>(std::min<long long>(segy.traceCount, analysis::MaxOutputTraces));
+  if (segy.traceCount > analysis::MaxOutputTraces)
+    shell_.message("Only the first " + std::to_string(analysis::MaxOutputTraces) +
+                   " traces are analysed");
+  // A store of its own: the displayed traces stay as they are.
+  auto traces = std::make_unique<TraceStore>();
+  ReferenceLevels ref;
+  LoadRequest request;
+  request.traceCount = n;
+  request.measureReference = false;
+  loadTraces(segy, request, *traces, ref);
+  for (int p = 1; p <= n; ++p)
+    g.traces.emplace_back(traces->slot(p) + 1, traces->slot(p) + 1 + segy.sampleCount);
+  const int interval = static_cast<int>(suite::Round(segy.traceInterval));
+  const std::string name = segy.stem +
+                           (frequencyHz > 0 ? "F" + std::to_string(frequencyHz) : std::string("S")) +
+                           kAnalyseLetters[kind] + ".sgy";
+  try {
+    const analysis::SpectrumFile f =
+        frequencyHz > 0
+            ? analysis::singleFrequencyFile(g, kAnalyseKinds[kind], frequencyHz, segy.stem, interval)
+            : analysis::spectraFile(g, kAnalyseKinds[kind], segy.stem, interval);
+    analysis::writeSpectrumFile(dataFolder + name, f);
+  } catch (const analysis::AnalysisError& e) {
+    shell_.message(e.what());
+    return;
+  }
+  shell_.message(std::string(kAnalyseNames[kind]) +
+                 (frequencyHz > 0 ? " at " + std::to_string(frequencyHz) + " Hz" : std::string(" spectra")) +
+                 " of " + segy.stem + " written to " + dataFolder + name + ": it is opened now");
+  openFile(dataFolder + name);
 }
 
 void PlotwinApp::QuickStart1Click() { help.showQuickStart(); }

@@ -84,6 +84,15 @@ struct TForm10 {
   TForm10();
 };
 
+// "SINGLE FREQUENCY": the frequency and what to keep of it (Analyse menu).
+struct TForm11 {
+  Window window{"TForm11", "SINGLE FREQUENCY", 250, 205};
+  EditBox Edit1;           // "Frequency (Hz)"
+  RadioGroup RadioGroup1;  // "TRACES ARE": Amplitude, Power, Phase
+  Button Button1;          // "OK"
+  TForm11();
+};
+
 class PlotwinApp : public suite::App {
  public:
   explicit PlotwinApp(suite::Shell& shell);
@@ -95,6 +104,11 @@ class PlotwinApp : public suite::App {
   void Open1Click();
   void Display1Click();
   void Mute1Click();
+  // Analyse menu: spectra of every trace (0 amplitude, 1 power, 2 phase),
+  // or the single-frequency window and its OK.
+  void Spectra1Click(int kind);
+  void SingleFrequency1Click();
+  void Form11OkClick();
   void QuickStart1Click();
   void Manual1Click();
   void About1Click();
@@ -129,6 +143,7 @@ class PlotwinApp : public suite::App {
   TForm5 form5;
   TForm9 form9;
   TForm10 form10;
+  TForm11 form11;
   suite::HelpWindows help;
 
   std::string dataFolder;
@@ -153,6 +168,11 @@ class PlotwinApp : public suite::App {
   suite::MenuItem& muteItem();
   void advanceProgress(int by);
   void drawStartPicture();
+  // Opens `path` as File > Open does once the dialog has chosen it.
+  void openFile(const std::string& path);
+  // Writes a spectra or single-frequency file of the open file into the
+  // data folder and opens it; frequency 0 for the spectra of every trace.
+  void analyse(int kind, int frequencyHz);
 
   suite::Shell& shell_;
 };

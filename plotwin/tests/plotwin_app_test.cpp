@@ -58,7 +58,8 @@ TEST_F(PlotwinAppFlow, WindowsMenusAndStartState) {
   for (suite::Window* w : app->windows()) captions.push_back(w->caption);
   EXPECT_THAT(captions, ElementsAre("PLOTWIN", "Set Data Path", "SEG-Y FILE HEADER", " SECTION ",
                                     "Display settings", "Manual", "About PLOTWIN",
-                                    "MUTE SHEDULE", "DISPLAY SETTINGS", "Quick Start"));
+                                    "MUTE SHEDULE", "DISPLAY SETTINGS", "SINGLE FREQUENCY",
+                                    "Quick Start"));
   EXPECT_TRUE(app->form1.window.visible);
   EXPECT_EQ(app->form1.window.width, 565);
   EXPECT_EQ(app->form1.window.height, 414);
