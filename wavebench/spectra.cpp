@@ -120,7 +120,7 @@ SpectrumFileResult readSpectrumFile(const std::string& path) {
   do {
     if (in.seekEof()) {
       if (read != n)
-        r.messages.push_back(suite::unexpectedEndOfFile(read));
+        r.report.say(suite::unexpectedEndOfFile(read));
       break;
     }
     if (read >= kMaxLines) throw suite::rangeCheckError();
@@ -137,6 +137,10 @@ SpectrumFileResult readSpectrumFile(const std::string& path) {
   r.set.frequency = std::move(f);
   r.set.amplitude = std::move(a);
   r.set.phase = std::move(p);
+  if (r.set.count() == 0)
+    r.report.refuse("File seems empty.  Check and re-try");
+  else if (r.set.frequency.back() > 500.0f)
+    r.report.refuse("This file contains frequencies greater than 500 Hz:please choose another file");
   return r;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace wavebench {
 
 // The per-line tables hold lines 0 ... 1000.
@@ -50,11 +52,12 @@ SpectralSet userDefinedSpectrum(int d, int phase, const std::string& title);
 // The text of the Spectral Data list after filling: lines 1 ... 250.
 std::vector<std::string> spectralListLines(const SpectralSet& s);
 
-// Reading a spectrum file. Messages the reader shows along the way are
-// collected for the caller (the end-of-file message).
+// Reading a spectrum file: the lines as read, and the suite's load report
+// (the end-of-file message along the way; a file without lines, or with a
+// frequency above 500 Hz, is refused).
 struct SpectrumFileResult {
   SpectralSet set;  // frequency, amplitude and phase as read; level not computed
-  std::vector<std::string> messages;
+  suite::LoadReport report;
 };
 // Throws suite::RunTimeError for a file that cannot be opened, a number that
 // cannot be read and more than kMaxLines lines.

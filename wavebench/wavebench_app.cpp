@@ -371,15 +371,7 @@ void WavebenchApp::openCommandLineFile(const std::string& path) {
 // The file chosen in File > Open, read into the spectra.
 void WavebenchApp::openSpectrumFile(const std::string& path) {
   SpectrumFileResult r = readSpectrumFile(path);
-  for (const std::string& m : r.messages) shell_.message(m);
-  if (r.set.count() == 0) {
-    shell_.message("File seems empty.  Check and re-try");
-    return;
-  }
-  if (r.set.frequency.back() > 500.0f) {
-    shell_.message("This file contains frequencies greater than 500 Hz:please choose another file");
-    return;
-  }
+  if (!r.report.show(shell_)) return;
   r.set.title = spectra.title;  // a file's title line is not kept
   spectra = std::move(r.set);
   if (thin(spectra, maxComponents)) shell_.message("Spectra resampled at a suitable frequency interval.");

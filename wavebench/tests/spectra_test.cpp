@@ -17,7 +17,7 @@ using testing::writeTemp;
 TEST(WavebenchSpectrumFile, NineLineExampleGivesStepTenAndLevels) {
   SpectrumFileResult r = readSpectrumFile("data/wavebench_example.fdt");
   ASSERT_EQ(r.set.count(), 9);
-  EXPECT_TRUE(r.messages.empty());
+  EXPECT_TRUE(r.report.messages().empty());
   computeLevels(r.set);
   EXPECT_EQ(fileStep(r.set), 10);
   const float levels[] = {0, 300, 600, 1000, 1000, 1000, 1000, 600, 300};
@@ -69,8 +69,8 @@ TEST(WavebenchSpectrumFile, ShortFileReportsTheLinesRead) {
   const std::string p = writeTemp("short.fdt", "title\r\n5\r\n10 1 0\r\n20 2 0\r\n30 3 0\r\n");
   SpectrumFileResult r = readSpectrumFile(p);
   EXPECT_EQ(r.set.count(), 3);
-  ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0], "Unexpected end of file encountered: 3 samples read, but OK to continue");
+  ASSERT_EQ(r.report.messages().size(), 1u);
+  EXPECT_EQ(r.report.messages()[0], "Unexpected end of file encountered: 3 samples read, but OK to continue");
 }
 
 TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
@@ -81,7 +81,7 @@ TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
   EXPECT_FLOAT_EQ(r.set.frequency[0], 10.5f);
   EXPECT_FLOAT_EQ(r.set.amplitude[0], 100.0f);
   EXPECT_FLOAT_EQ(r.set.phase[1], 90.0f);
-  EXPECT_TRUE(r.messages.empty());
+  EXPECT_TRUE(r.report.messages().empty());
 
   EXPECT_EQ(readSpectrumFile(writeTemp("empty.fdt", "")).set.count(), 0);
   EXPECT_EQ(readSpectrumFile(writeTemp("zero.fdt", "t\r\n0\r\n")).set.count(), 0);
