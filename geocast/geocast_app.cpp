@@ -19,7 +19,6 @@ suite::HelpTexts helpTexts() { return {embeddedText("manual.txt"), embeddedText(
 
 namespace {
 
-const char* const kNotYet = "Not available yet";
 const char* const kNoModel = "Please Create or Open a Geological Model first";
 const char* const kTraceIntervalMessage = "Trace Interval should be between 10 and 200 m";
 const char* const kSampleIntervalMessage = "Sample Interval should be 1, 2 or 4 ms";
@@ -161,12 +160,15 @@ GeocastApp::GeocastApp(suite::Shell& shell)
   sectionParameters.window.onShow = [this] { SectionParametersShow(); };
   sectionParameters.CheckButton.onClick = [this] { ParametersCheckClick(); };
   sectionParameters.OKButton.onClick = [this] { ParametersOKClick(); };
+  setUpDigitising();
 }
 
 std::vector<suite::Window*> GeocastApp::windows() {
-  return {&main.window,       &setDataPath.window,      &lithologies.window,
-          &report.window,     &sectionParameters.window, &help.manual(),
-          &help.about(),      help.quickStart()};
+  return {&main.window,          &modelCreation.window, &setDataPath.window,
+          &calibrationTable.window, &measure.window,     &finish.window,
+          &lithologies.window,   &report.window,        &sectionParameters.window,
+          &help.manual(),        &help.about(),         help.quickStart(),
+          &review.window,        &pinchOuts.window};
 }
 
 void GeocastApp::drawStartPicture() { geocast::drawStartPicture(shell_.canvas(main.Image1)); }
@@ -180,7 +182,7 @@ void GeocastApp::CreateModel1Click() {
     shell_.message("Please set a data path via Configure");
     return;
   }
-  shell_.message(kNotYet);
+  shell_.show(modelCreation.window);
 }
 
 bool GeocastApp::loadModel(const std::string& path) {
@@ -208,7 +210,16 @@ void GeocastApp::OpenModel1Click() {
   d.filter = "*.mod|*.mod";
   std::optional<std::string> path = shell_.openDialog(d);
   if (!path) return;
-  if (!loadModel(*path)) return;
+  openModel(*path);
+}
+
+void GeocastApp::openCommandLineFile(const std::string& path) {
+  if (dataFolder.empty() && !setDataPath.adoptFolderOf(shell_, path, dataFolder)) return;
+  openModel(path);
+}
+
+void GeocastApp::openModel(const std::string& path) {
+  if (!loadModel(path)) return;
   modelOpened = true;
   modelCreated = false;
   report.Memo1.lines = modelReport(model);
@@ -462,15 +473,16 @@ void GeocastApp::LithologyCloseClick() {
   shell_.hide(lithologies.window);
 }
 
-void GeocastApp::finishModel() {
+bool GeocastApp::finishModel() {
   FinishResult r = convertDigitisingFile(modelFile(".txt"), dataFolder, xScale, yScale);
   if (!r.refusal.empty()) {
     shell_.message(r.refusal);
-    return;
+    return false;
   }
   shell_.message("Geological Model data saved in " + r.modelPath);
   modelCreated = true;
   digitisedPending = true;
+  return true;
 }
 
 void GeocastApp::Display1Click() {

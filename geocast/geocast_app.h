@@ -1,7 +1,8 @@
 // GEOCAST's program logic: the main window with its start-up picture, the
 // menu bar and its precondition flags, the SetDataPath window, the help
 // windows, the LITHOLOGIES window, the model report, the SECTION PARAMETERS
-// window and the section synthesis. The digitising windows join it later.
+// window and the section synthesis; the digitising windows (model creation,
+// calibration, MEASURE, FINISH) have their handlers in digitising_app.cpp.
 #pragma once
 
 #include <array>
@@ -11,7 +12,10 @@
 
 #include "common/data_path.h"
 #include "common/help_windows.h"
+#include "geocast/calibration.h"
+#include "geocast/digitising_forms.h"
 #include "geocast/geo_model.h"
+#include "geocast/measuring.h"
 #include "geocast/section.h"
 #include "platform/forms.h"
 #include "platform/shell.h"
@@ -66,6 +70,9 @@ class GeocastApp : public suite::App {
   void SetDataPath1Click();
   void CreateModel1Click();
   void OpenModel1Click();
+  // A geological model named on the command line, opened as Open Model would.
+  void openCommandLineFile(const std::string& path) override;
+  void openModel(const std::string& path);
   // Opening the Parameters submenu acts before New or Last Used is chosen.
   void Parameters1Click();
   void New1Click();
@@ -87,8 +94,32 @@ class GeocastApp : public suite::App {
   void SectionParametersShow();
   void ParametersCheckClick();
   void ParametersOKClick();
-  // The FINISH window's "Yes": the DigitisingFile becomes the GeoModelFile.
-  void finishModel();
+  // The FINISH window's "Yes": the DigitisingFile becomes the GeoModelFile;
+  // false when it was refused.
+  bool finishModel();
+
+  // Model-creation window.
+  void LithologiesNew1Click();
+  void OpenBitmap1Click();
+  void Calibrate1Click();
+  void Measure1Click();
+  void ExitCreation1Click();
+  // Any mouse button pressed on the image.
+  void ImageMouseDown(int x, int y);
+  // CALIBRATION TABLE window.
+  void CalibrationOKClick();
+  // MEASURE window.
+  void MeasureOKClick();
+  void AsPreviousClick();
+  void AbortClick();
+  void NextCpClick();
+  void ScrollSectionClick();
+  void FinishClick();
+  // FINISH, REVIEW LITHOLOGICAL SEQUENCE and HANDLING PINCH-OUTS windows.
+  void FinishOKClick();
+  void CarryOnClick();
+  void ReviewClick();
+  void PinchOutsCloseClick();
 
   void drawStartPicture();
 
@@ -97,6 +128,12 @@ class GeocastApp : public suite::App {
   suite::DataPathWindow setDataPath{{"TSetDataPath", "SetDataPath", 325, 78, {8, 12, 309, 21},
                                      {125, 44, 75, 25}, "OKButton", "", {}, 0,
                                      suite::DataPathRule::FolderConfirmed, true}};
+  ModelCreationForm modelCreation;
+  CalibrationForm calibrationTable;
+  MeasureForm measure;
+  FinishForm finish;
+  ReviewForm review;
+  PinchOutsForm pinchOuts;
   LithologiesForm lithologies;
   ReportForm report;
   SectionParametersForm sectionParameters;
@@ -126,6 +163,25 @@ class GeocastApp : public suite::App {
   int screenWidth = 1024;
   int screenHeight = 768;
 
+  // Digitising: the flags and modes of the model-creation window.
+  bool bitmapOpened = false;
+  bool calibrated = false;
+  bool calibrating = false, recalibrating = false, measuring = false;
+  Calibration calibration;  // in force (xScale and yScale above follow it)
+  int calibrationClicks = 0;
+  suite::Point firstCalibrationClick, secondCalibrationClick;
+  std::array<float, 4> boxValues{};  // leftX, leftY, rightX, rightY as OK last read them
+  // The CP being measured.
+  int cpNumber = 1;
+  int fileCpNumber = 1;
+  std::string currentSequence;
+  int expectedCount = 0;
+  std::vector<MetrePoint> clicks;
+  std::vector<suite::Point> marks;  // crosses drawn since the last CP was written
+  bool sequenceAccepted = false;
+  bool abortRequested = false;
+  std::optional<PreviousCp> previousCp;
+
  private:
   // Reads a GeoModelFile into the model; false (with the reason shown) when
   // it was refused. Files that cannot be read throw RunTimeError.
@@ -135,6 +191,15 @@ class GeocastApp : public suite::App {
   std::string modelFile(const std::string& ext) const { return dataFolder + geoModelName + ext; }
   // The four boxes as they stand (conversion errors thrown).
   SectionParameters parameterBoxes() const;
+
+  void setUpDigitising();
+  void calibrationStep(int x, int y);
+  void measuringStep(int x, int y);
+  void enterSequenceState();
+  void setSequenceControls(bool enabled);
+  std::string depthsPrompt() const;
+  enum class CpWrite { Written, NotAccepted, Refused, ModelFull };
+  CpWrite writeCp();
 
   suite::Shell& shell_;
 };

@@ -149,6 +149,7 @@ CpBlocks cpBlocks(int fileCpNumber, const std::string& sequence,
   if (fileCpNumber + r.blocks - 1 > MaxControlPoints) {
     r.lines.clear();
     r.blocks = 0;
+    r.modelFull = true;
     r.refusal = "A model holds at most " + str(MaxControlPoints) +
                 " CPs: this CP is not written; please Finish";
   }

@@ -55,6 +55,7 @@ struct CpBlocks {
   std::vector<std::string> lines;  // without line ends
   int blocks = 0;
   std::string refusal;
+  bool modelFull = false;  // refused because the model holds no more CPs
 };
 CpBlocks cpBlocks(int fileCpNumber, const std::string& sequence,
                   const std::vector<MetrePoint>& clicks, const std::optional<PreviousCp>& previous);

@@ -108,7 +108,8 @@ TEST_F(GeocastShell, SetDataPathStoresTheFolderWithASeparator) {
   setDataPath(longPath);
   EXPECT_EQ(app.dataFolder, longPath + "/");
 
-  EXPECT_EQ(messageOf({"Geological model", "Create"}), "Not available yet");
+  EXPECT_TRUE(shell.messagesOf(app.main.window, {"Geological model", "Create"}).empty());
+  EXPECT_TRUE(app.modelCreation.window.visible);
 }
 
 TEST_F(GeocastShell, AnEmptyDataPathIsRefusedAndTheFolderKept) {
@@ -134,7 +135,7 @@ TEST_F(GeocastShell, HelpWindowsAndExit) {
   }
   EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
   EXPECT_GT(app.help.quickStartMemo()->lines.size(), 5u);
-  EXPECT_EQ(app.windows().size(), 8u);
+  EXPECT_EQ(app.windows().size(), 14u);
   ASSERT_TRUE(choose({"Exit"}));
   EXPECT_TRUE(shell.quitCalled);
 }
