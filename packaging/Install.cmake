@@ -38,7 +38,7 @@ install(FILES ${SUITE_PACKAGING_DIR}/mime/${SUITE_PACKAGE_NAME}.xml
 
 # Sample data: the files the project makes in data/.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${SUITE_INSTALL_DATA})
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${SUITE_PACKAGE_NAME})
 
 # The test: install into a temporary DESTDIR, check every file, validate the
 # desktop entries and run the installed PLOTWIN from outside the source tree.
@@ -46,6 +46,37 @@ add_test(NAME packaging.install
          COMMAND ${SUITE_PACKAGING_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR}
                  ${SUITE_PACKAGING_DIR} "${SUITE_INSTALLED_PROGRAMS}")
 set_tests_properties(packaging.install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# A file passed on the command line opens as File > Open would: one scenario
+# per program. The program runs through a small wrapper that copies the
+# sample into work/ of the scenario's folder (so nothing is written into the
+# project's data/) and names it on the command line.
+suite_test(command_line_file_test SOURCES ${SUITE_PACKAGING_DIR}/tests/command_line_file_test.cpp
+           LIBS suite_common suite_platform)
+set(SUITE_COMMAND_LINE_SCENARIOS
+    plotwin:plgather.sgy wavebench:wavebench_example.fdt logtie:wellA.sdt
+    geocast:gclayers.mod rayfan:5layer.mod moveflat:5layer.cmp)
+foreach(entry ${SUITE_COMMAND_LINE_SCENARIOS})
+  string(REPLACE ":" ";" entry ${entry})
+  list(GET entry 0 program)
+  list(GET entry 1 sample)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  set(wrapper ${CMAKE_BINARY_DIR}/packaging/open_${program}.sh)
+  file(GENERATE OUTPUT ${wrapper}
+       CONTENT "#!/bin/sh\nmkdir -p work && cp data/* work/ || exit 1\nexec \"$<TARGET_FILE:${program}>\" work/${sample} \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(folder ${SUITE_PACKAGING_DIR}/tests/command_line)
+  set(check "")
+  if(EXISTS ${folder}/${program}.check)
+    set(check ${folder}/${program}.check)
+  endif()
+  add_test(NAME scenario.command_line_${program}
+           COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_scenario.sh ${wrapper} ${folder}/${program}.script
+                   ${folder}/${program}.expected ${CMAKE_BINARY_DIR}/scenarios/command_line_${program}
+                   ${CMAKE_SOURCE_DIR} "${check}")
+endforeach()
 
 # A Debian package of the same files, installed under /usr.
 set(CPACK_GENERATOR DEB)

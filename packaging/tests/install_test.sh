@@ -6,7 +6,7 @@
 # by a script from a folder outside the source tree: it must show its help
 # and open the installed sample data.
 set -u
-build=$1 packaging=$2 programs=$3
+build=$1 packaging=$2 programs=${3//;/ }
 prefix=/usr/local
 name=seismic-teaching-suite
 # Short: PLOTWIN's data path holds at most 80 characters.
