@@ -126,11 +126,11 @@ PinchOutsForm::PinchOutsForm() {
   Image1.fill = false;
   Image1.width = kPinchOutPictureWidth;
   Image1.height = kPinchOutPictureHeight;
-  Image1.bounds = {(470 - kPinchOutPictureWidth) / 2, 8, kPinchOutPictureWidth,
+  Image1.bounds = {(500 - kPinchOutPictureWidth) / 2, 8, kPinchOutPictureWidth,
                    kPinchOutPictureHeight};
   Memo1.name = "Memo1";
   Memo1.font = suite::Font{"Courier New", 13};
-  Memo1.bounds = {8, 322, 454, 180};
+  Memo1.bounds = {8, 322, 484, 180};
   Memo1.lines = {"HANDLING PINCH-OUTS",
                  "Unit 4 is encased in Unit 2.  Lithological sequence",
                  "1/2/3/ cannot connect directly to 1/2/4/2/3/, so define",
@@ -140,7 +140,7 @@ PinchOutsForm::PinchOutsForm() {
                  "",
                  "Click Close to return to the MEASURE window and",
                  "review the lithological sequence."};
-  place(CloseButton, "CloseButton", "Close", {197, 512, 75, 25});
+  place(CloseButton, "CloseButton", "Close", {212, 512, 75, 25});
   window.controls = {&Image1, &Memo1, &CloseButton};
 }
 

@@ -49,7 +49,7 @@ void drawPinchOutIllustration(suite::Canvas& c) {
   c.textOut(10, 66, "1");
   c.textOut(10, 150, "2");
   c.textOut(10, 256, "3");
-  c.textOut(178, 150, "4");
+  c.textOut(190, 148, "4");
   c.font.color = suite::colors::Blue;
   c.textOut(extra - 36, 176, "dummy");
 

@@ -57,7 +57,7 @@ struct ReviewForm {
 
 struct PinchOutsForm {
   // Wider than the designed 325 pixels so that the fixed-width text fits.
-  suite::Window window{"TPinchOuts", "HANDLING PINCH-OUTS", 470, 550};
+  suite::Window window{"TPinchOuts", "HANDLING PINCH-OUTS", 500, 550};
   suite::Picture Image1;  // the illustration, 210 x 306
   suite::Memo Memo1;
   suite::Button CloseButton;
