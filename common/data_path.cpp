@@ -83,4 +83,22 @@ bool DataPathWindow::ok(Shell& shell, std::string& dataFolder) {
   return true;
 }
 
+bool DataPathWindow::adoptFolderOf(Shell& shell, const std::string& filePath,
+                                   std::string& dataFolder) {
+  if (isSet()) return true;
+  // The folder as the path names it, as if typed into the box: relative
+  // to the working folder when the path is ("." for a bare name).
+  std::string folder = std::filesystem::path(filePath).lexically_normal().parent_path().string();
+  if (folder.empty()) folder = ".";
+  DataPathResult r = acceptDataPath(folder, design_.limit);
+  if (!r.folder) {
+    shell.message(r.message);
+    return false;
+  }
+  dataFolder = *r.folder;
+  Edit1.text = dataFolder;
+  windowOpened_ = folderConfirmed_ = true;
+  return true;
+}
+
 }  // namespace suite

@@ -71,6 +71,10 @@ class DataPathWindow {
   void open(Shell& shell, const std::string& dataFolder);
   // OK: confirmDataPath with the program's limit.
   bool ok(Shell& shell, std::string& dataFolder);
+  // A file named on the command line: with no folder set yet, the file's own
+  // folder becomes the DataFolder as if typed and confirmed (one that does
+  // not fit the limit is refused with the reason). True when a folder is set.
+  bool adoptFolderOf(Shell& shell, const std::string& filePath, std::string& dataFolder);
 
   // The two states a program may ask about, and the one its rule means.
   bool windowOpened() const { return windowOpened_; }

@@ -169,13 +169,25 @@ void LogtieApp::SonicDensity1Click() {
   seismogramComputed = false;
   const std::optional<std::string> path = askOpen("sdt");
   if (!path) return;  // the log loaded before stays
+  openLog(*path);
+}
+
+void LogtieApp::openCommandLineFile(const std::string& path) {
+  if (main.Image1.visible) ContinueClick();
+  if (!configure.adoptFolderOf(shell_, path, dataFolder)) return;
+  erasePlot();
+  seismogramComputed = false;
+  openLog(path);
+}
+
+void LogtieApp::openLog(const std::string& path) {
   // Read into a new log: a refused or unreadable file leaves the previous
   // one loaded and usable.
-  suite::Loaded<WellLog> load = loadLog(*path);
+  suite::Loaded<WellLog> load = loadLog(path);
   if (!load.report.show(shell_)) return;
   log = std::move(*load.value);
   logLoaded = true;
-  main.window.caption += "[" + *path + "]";
+  main.window.caption += "[" + path + "]";
   // A wavelet of the previous log's interval does not fit this one.
   if (waveletLoaded && wavelet.intervalMs != log.twtInterval()) {
     waveletLoaded = false;

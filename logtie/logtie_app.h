@@ -72,6 +72,9 @@ class LogtieApp : public suite::App {
   void ContinueClick();
   void Configure1Click();
   void SonicDensity1Click();
+  // A log file named on the command line, opened as File > Open > Sonic+Density would.
+  void openCommandLineFile(const std::string& path) override;
+  void openLog(const std::string& path);
   void Wavelet1Click();
   void Parameters1Click();
   void Draw1Click();

@@ -236,13 +236,27 @@ void MoveflatApp::Open1Click() {
   d.defaultExt = "cmp";
   std::optional<std::string> path = shell_.openDialog(d);
   if (!path) return;
+  openGather(*path);
+}
+
+void MoveflatApp::openCommandLineFile(const std::string& path) {
+  if (main.Image1.visible) ContinueClick();
+  if (!dataPathSet) {
+    if (!setDataPath.adoptFolderOf(shell_, path, dataFolder)) return;
+    dataPathSet = true;
+  }
+  eraseAll();
+  openGather(path);
+}
+
+void MoveflatApp::openGather(const std::string& path) {
   // The file becomes the gather only when it is whole and fits, so a
   // refused file leaves the previous gather usable.
-  GatherLoad load = loadGather(*path);
+  GatherLoad load = loadGather(path);
   if (!load.report.show(shell_)) return;
   gather = std::move(*load.value);
-  gatherPath = *path;
-  gatherName = suite::FileStem(*path);
+  gatherPath = path;
+  gatherName = suite::FileStem(path);
   gatherLoaded = true;
   nmo = NmoResult{};
 }

@@ -65,6 +65,9 @@ class MoveflatApp : public suite::App {
   void ContinueClick();
   void SetDataPath1Click();
   void Open1Click();
+  // A gather file named on the command line, opened as File > Open would.
+  void openCommandLineFile(const std::string& path) override;
+  void openGather(const std::string& path);
   void VelocitySpectrum1Click();
   void Settings1Click();
   void Display1Click();

@@ -89,6 +89,10 @@ class App {
  public:
   virtual ~App() = default;
   virtual std::vector<Window*> windows() = 0;
+  // A file named on the command line (a desktop entry passes the one
+  // double-clicked): opened as the program's File > Open would open it.
+  // Programs that open no file ignore it.
+  virtual void openCommandLineFile(const std::string& path) { (void)path; }
 };
 
 }  // namespace suite

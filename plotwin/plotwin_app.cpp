@@ -281,6 +281,18 @@ void PlotwinApp::Open1Click() {
   openFile(*path);
 }
 
+// Nothing could have been chosen before a file named on the command line:
+// its folder is the data folder and the recommended default settings apply,
+// as if Configure had been gone through with OK.
+void PlotwinApp::openCommandLineFile(const std::string& path) {
+  if (!form2.adoptFolderOf(shell_, path, dataFolder)) return;
+  if (!settingsUsed) {
+    settingsUsed = true;
+    settings.defaultSettings = true;
+  }
+  openFile(path);
+}
+
 void PlotwinApp::openFile(const std::string& path) {
   // The file is taken only when it can be displayed; until then the state
   // of the previous one is not touched, but nothing stays open.

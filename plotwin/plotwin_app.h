@@ -102,6 +102,8 @@ class PlotwinApp : public suite::App {
   void DataPath1Click();
   void Settings1Click();
   void Open1Click();
+  // A SEG-Y file named on the command line, opened as File > Open would.
+  void openCommandLineFile(const std::string& path) override;
   void Display1Click();
   void Mute1Click();
   // Analyse menu: spectra of every trace (0 amplitude, 1 power, 2 phase),

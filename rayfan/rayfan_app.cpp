@@ -200,6 +200,12 @@ void RayfanApp::EarthModel1Click() {
   loadModel(*path, true);
 }
 
+void RayfanApp::openCommandLineFile(const std::string& path) {
+  if (titleScreen.showing()) ContinueClick();
+  if (!dataPath.adoptFolderOf(shell_, path, dataFolder)) return;
+  loadModel(path, true);
+}
+
 void RayfanApp::Wavelet1Click() {
   if (!model) {
     shell_.message("Please open earth model first");

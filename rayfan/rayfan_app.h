@@ -57,6 +57,8 @@ class RayfanApp : public suite::App {
   void ContinueClick();
   void DataPath1Click();
   void EarthModel1Click();
+  // An earth model named on the command line, opened as Open > Earth Model would.
+  void openCommandLineFile(const std::string& path) override;
   void Wavelet1Click();
   void Parameters1Click();
   void Display1Click();

@@ -104,6 +104,9 @@ class WavebenchApp : public suite::App {
   void HideList1Click();
   // Spectra.
   void Open1Click();
+  // A spectrum file named on the command line, opened as File > Open would.
+  void openCommandLineFile(const std::string& path) override;
+  void openSpectrumFile(const std::string& path);
   void RickerParameters1Click();
   void UserParameters1Click();
   void UserCreate1Click();

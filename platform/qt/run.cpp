@@ -130,6 +130,17 @@ int run(int argc, char** argv, const AppFactory& makeApp) {
       return 1;
     }
     shell.attach(*app);
+    // A file named on the command line (a desktop entry passes the one
+    // double-clicked) opens as File > Open would, before the script or the
+    // user takes over. Qt's own options are gone from argv by now.
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--script") == 0) {
+        ++i;
+      } else if (argv[i][0] != '-') {
+        const std::string file = argv[i];
+        shell.event([&] { app->openCommandLineFile(file); });
+      }
+    }
     if (scripted) {
       rc = runScript(shell, commands);
     } else if (!shell.quitRequested()) {
