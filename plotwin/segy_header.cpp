@@ -1,20 +1,16 @@
-#include "plotwin/segy_reader.h"
-
+// Opening a SEG-Y file: its headers parsed into OpenedSegy, the header
+// report, and the load report of what the user is told along the way.
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
-#include <memory>
 
 #include "common/convert.h"
 #include "common/file_stem.h"
 #include "common/format.h"
-#include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/segy_layout.h"
-#include "common/run_time_error.h"
+#include "plotwin/segy_raw.h"
+#include "plotwin/segy_reader.h"
 
 namespace plotwin {
 
@@ -22,73 +18,6 @@ using suite::Round;
 namespace layout = suite::segy;
 
 namespace {
-
-// Positioned reads of a file; a read past its end is the run time's "I/O
-// error 100" (disk read error), a file that cannot be opened "I/O error 2".
-class BinaryFile {
- public:
-  // Regular files only: a pipe would block, a device never end.
-  explicit BinaryFile(const std::string& path) : f_(suite::openRegularFile(path)) {
-    if (::fseeko(f_, 0, SEEK_END) != 0) throw suite::ioError(100);
-    size_ = ::ftello(f_);
-  }
-  ~BinaryFile() {
-    if (f_) std::fclose(f_);
-  }
-  BinaryFile(const BinaryFile&) = delete;
-  BinaryFile& operator=(const BinaryFile&) = delete;
-
-  long long size() const { return size_; }
-
-  void read(long long offset, void* dst, std::size_t n) {
-    if (offset < 0 || offset + static_cast<long long>(n) > size_) throw suite::ioError(100);
-    if (::fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) throw suite::ioError(100);
-    if (std::fread(dst, 1, n, f_) != n) throw suite::ioError(100);
-  }
-  std::vector<std::uint8_t> bytes(long long offset, std::size_t n) {
-    std::vector<std::uint8_t> v(n);
-    read(offset, v.data(), n);
-    return v;
-  }
-
-  // Byte numbers are 1-based, as in the layout tables.
-  unsigned le16(long long byte) {
-    std::uint8_t b[2];
-    read(byte - 1, b, 2);
-    return b[0] | (b[1] << 8);
-  }
-  std::int32_t le32(long long byte) {
-    std::uint8_t b[4];
-    read(byte - 1, b, 4);
-    return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
-                                     std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24);
-  }
-  int le16signed(long long byte) { return static_cast<std::int16_t>(le16(byte)); }
-  unsigned be16raw(long long byte) {
-    std::uint8_t b[2];
-    read(byte - 1, b, 2);
-    return (b[0] << 8) | b[1];
-  }
-  // Big-endian 16-bit as the standard-file reader takes it: unsigned, except
-  // that -1..-256 come back as their magnitude.
-  int be16(long long byte) {
-    std::uint8_t b[2];
-    read(byte - 1, b, 2);
-    int v = (b[0] << 8) | b[1];
-    return b[0] == 255 ? 65536 - v : v;
-  }
-  int be16signed(long long byte) { return static_cast<std::int16_t>(be16raw(byte)); }
-  std::int32_t be32(long long byte) {
-    std::uint8_t b[4];
-    read(byte - 1, b, 4);
-    return static_cast<std::int32_t>(std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 |
-                                     std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]));
-  }
-
- private:
-  std::FILE* f_;
-  long long size_ = 0;
-};
 
 std::string trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t");
@@ -148,93 +77,6 @@ std::vector<std::string> initialHeaderMemo() {
   std::vector<std::string> memo(HeaderMemoLines);
   memo[1] = std::string(29, ' ') + "SEGY FILE INFORMATION";
   return memo;
-}
-
-const std::array<char, 256>& ebcdicTable() {
-  static const std::array<char, 256> table = [] {
-    std::array<char, 256> t{};
-    t[64] = ' ';
-    for (int i = 0; i < 9; ++i) {
-      t[129 + i] = char('a' + i);
-      t[145 + i] = char('j' + i);
-      t[193 + i] = char('A' + i);
-      t[209 + i] = char('J' + i);
-    }
-    for (int i = 0; i < 8; ++i) {
-      t[162 + i] = char('s' + i);
-      t[226 + i] = char('S' + i);
-    }
-    for (int i = 0; i < 10; ++i) t[240 + i] = char('0' + i);
-    const char* p75 = ".<(+|";
-    for (int i = 0; i < 5; ++i) t[75 + i] = p75[i];
-    const char* p90 = "!$*);";
-    for (int i = 0; i < 5; ++i) t[90 + i] = p90[i];
-    t[96] = '-';
-    t[97] = '/';
-    const char* p107 = ",%_>?";
-    for (int i = 0; i < 5; ++i) t[107 + i] = p107[i];
-    const char* p122 = ":#@'=\"";
-    for (int i = 0; i < 6; ++i) t[122 + i] = p122[i];
-    return t;
-  }();
-  return table;
-}
-
-namespace {
-// 16^(e - 64) / 2^24 for every sign-and-exponent byte, the sign folded in,
-// so one multiplication converts a fraction.
-const std::array<double, 256>& ibmScale() {
-  static const std::array<double, 256> table = [] {
-    std::array<double, 256> t{};
-    for (int e = 0; e < 128; ++e) {
-      double v = std::ldexp(1.0, 4 * (e - 64) - 24);
-      t[e] = v;
-      t[128 + e] = -v;
-    }
-    return t;
-  }();
-  return table;
-}
-}  // namespace
-
-float ibmToFloat(std::uint32_t ibm) {
-  return static_cast<float>(static_cast<double>(ibm & 0x00FFFFFFu) * ibmScale()[ibm >> 24]);
-}
-
-void convertIbmSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
-  const double* scale = ibmScale().data();
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t* b = bytes + 4 * i;
-    std::uint32_t fraction = std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
-    const double v = static_cast<double>(fraction) * scale[b[0]];
-    // IBM reaches 7E75: beyond the 32-bit range a value is infinite, not a
-    // conversion without a defined result.
-    out[i] = std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v)
-                                                               : std::copysign(INFINITY, v);
-  }
-}
-
-void convertIeeeBigEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint32_t w;
-    std::memcpy(&w, bytes + 4 * i, 4);
-    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap32(w);
-    out[i] = std::bit_cast<float>(w);
-  }
-}
-
-void convertIeeeLittleEndianSamples(const std::uint8_t* bytes, float* out, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint32_t w;
-    std::memcpy(&w, bytes + 4 * i, 4);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
-    out[i] = std::bit_cast<float>(w);
-  }
-}
-
-std::string nonFiniteSamplesMessage(long long count) {
-  return std::to_string(count) + (count == 1 ? " sample is" : " samples are") +
-         " not a number (NaN or infinite) in this file and shown as 0";
 }
 
 std::string kindMessage(const OpenedSegy& segy) {
@@ -462,103 +304,6 @@ suite::LoadReport openSegy(const std::string& path, OpenedSegy& segy,
                                                         : " Sample Interval (ms) = ") +
              std::to_string(segy.sampleInterval);
   return report;
-}
-
-void applyAgc(float* x, int ns, const AgcParameters& agc) {
-  if (agc.percent <= 0 || ns < 1) return;
-  const int w = agc.window < 1 ? 1 : agc.window;
-  const int h = (w - 1) / 2;
-  const double f = agc.percent / 100.0;
-  // Prefix sums of |x| make every window O(1).
-  std::vector<double> prefix(ns + 1, 0.0);
-  for (int k = 1; k <= ns; ++k) prefix[k] = prefix[k - 1] + std::fabs(x[k]);
-  auto meanAround = [&](int k) {
-    double sum = prefix[k + h] - prefix[k - h - 1];
-    if (sum == 0) sum = 1;
-    return sum / w;
-  };
-  std::vector<double> gain(ns + 1);
-  const int firstFull = h + 1, lastFull = ns - h;
-  if (firstFull <= lastFull) {
-    for (int k = firstFull; k <= lastFull; ++k) gain[k] = agc.level / meanAround(k);
-    // Where the window does not fit, the nearest whole window sets the gain.
-    for (int k = 1; k < firstFull; ++k) gain[k] = gain[firstFull];
-    for (int k = lastFull + 1; k <= ns; ++k) gain[k] = gain[lastFull];
-  } else {
-    double sum = prefix[ns];
-    if (sum == 0) sum = 1;
-    double g = agc.level / (sum / ns);
-    for (int k = 1; k <= ns; ++k) gain[k] = g;
-  }
-  for (int k = 1; k <= ns; ++k) {
-    double v = x[k];
-    // nearbyint is Round kept as a real: huge amplitudes stay whole numbers,
-    // and a gain that lifts one beyond 32 bits stops at the largest float.
-    constexpr double top = std::numeric_limits<float>::max();
-    x[k] = static_cast<float>(std::clamp(std::nearbyint(f * (v * gain[k]) + (1 - f) * v), -top, top));
-  }
-}
-
-namespace {
-// Converts n samples; those that are not finite (NaN, infinities, IBM values
-// beyond the 32-bit range) become 0 and are counted, since one of them would
-// turn AGC, the scaling and the exported trace into nonsense.
-long long convert(const OpenedSegy& segy, const std::uint8_t* bytes, float* out, int n) {
-  switch (segy.sampleFormat) {
-    case SampleFormat::IbmBigEndian: convertIbmSamples(bytes, out, n); break;
-    case SampleFormat::IeeeBigEndian: convertIeeeBigEndianSamples(bytes, out, n); break;
-    case SampleFormat::IeeeLittleEndian: convertIeeeLittleEndianSamples(bytes, out, n); break;
-  }
-  long long replaced = 0;
-  for (int i = 0; i < n; ++i)
-    if (!std::isfinite(out[i])) {
-      out[i] = 0.0f;
-      ++replaced;
-    }
-  return replaced;
-}
-}  // namespace
-
-long long loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceStore& store,
-                     ReferenceLevels& ref, const std::function<void()>& everyTenthTrace) {
-  BinaryFile file(segy.path);
-  long long replaced = 0;
-  const int ns = segy.sampleCount;
-  const long long length = segy.traceLength;
-  std::vector<std::uint8_t> buffer;
-
-  if (request.measureReference && segy.traceCount >= 1) {
-    const int r = segy.traceCount > 15 ? 16 : static_cast<int>(segy.traceCount);
-    buffer.resize(4 * static_cast<std::size_t>(ns));
-    file.read(layout::firstSampleByte(r, length) - 1, buffer.data(), buffer.size());
-    float* s = store.slot(r);
-    convert(segy, buffer.data(), s + 1, ns);  // counted where it is shown
-    double sum = 0, peak = 0;
-    for (int k = 1; k <= ns; ++k) {
-      double a = std::fabs(s[k]);
-      sum += a;
-      if (a > peak) peak = a;
-    }
-    ref.meanAbs = ns > 0 ? sum / ns : 0;
-    ref.maxAbs = peak;
-  }
-
-  AgcParameters agc{request.agcPercent, request.agcWindow, 2 * ref.meanAbs};
-  const int start = request.startTrace;
-  int count = request.traceCount;
-  if (count > segy.traceCount - start + 1) count = static_cast<int>(segy.traceCount - start + 1);
-  if (count > MaxTraces) count = MaxTraces;
-  if (count < 1 || start < 1) return replaced;
-  // One read for the whole range: the traces lie one after another.
-  buffer.resize(static_cast<std::size_t>(count) * length);
-  file.read(layout::traceHeaderByte(start, length, 1) - 1, buffer.data(), buffer.size());
-  for (int p = 1; p <= count; ++p) {
-    float* s = store.slot(p);
-    replaced += convert(segy, buffer.data() + (p - 1) * length + layout::TraceHeaderBytes, s + 1, ns);
-    applyAgc(s, ns, agc);
-    if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
-  }
-  return replaced;
 }
 
 }  // namespace plotwin
