@@ -14,8 +14,8 @@ namespace {
 
 using suite::Round;
 
-// At least this many traces must see a sample for its semblance to count:
-// one or two traces alone are always "coherent".
+// At least this many traces (and an eighth of the gather) must see a sample
+// for its semblance to count: a few near traces alone always look coherent.
 constexpr int MinLiveTraces = 3;
 
 std::string pad(std::string s, std::size_t width) {
@@ -127,7 +127,8 @@ std::vector<std::vector<float>> semblanceSpectrum(const Gather& g, const Velocit
   const int ns = g.samples();
   const double dt = g.sampleIntervalMs / 1000;
   const int half = std::max(1, static_cast<int>(Round(o.windowMs / g.sampleIntervalMs / 2)));
-  const int minLive = std::min<int>(MinLiveTraces, static_cast<int>(traces.size()));
+  const int n = static_cast<int>(traces.size());
+  const int minLive = std::min(n, std::max(MinLiveTraces, n / 8));
   const std::vector<int> velocities = trialVelocities(o);
   std::vector<std::vector<float>> out;
   out.reserve(velocities.size());

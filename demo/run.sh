@@ -23,4 +23,11 @@ for s in "${scripts[@]}"; do
   echo "== $prog: $(basename "$s")"
   "$root/$build/bin/$prog" --script "$s"
 done
+# The command-line tools: velocity spectra of the gather PLOTWIN muted
+# (thinfastM.sgy) and a single-frequency section, then PLOTWIN shows them.
+echo "== velspec and bandsplit"
+"$root/$build/bin/velspec" thinfastM.sgy -o thinfastMVS.sgy --quiet
+"$root/$build/bin/velspec" thinfastM.sgy -o thinfastMRS.sgy --raw-stack --quiet
+"$root/$build/bin/bandsplit" "$root/data/plsection.sgy" -o plsectionF30A.sgy --frequency 30 --quiet
+"$root/$build/bin/plotwin" --script "$root/demo/analysis/plotwin-velspec.script"
 echo "Demo output is in $out"
