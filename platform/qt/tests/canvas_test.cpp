@@ -161,3 +161,36 @@ TEST(QtFonts, DesignedNamesMapToFreeFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The painter stays open while lines and pixels go straight into the image:
+// what is drawn later still covers what was drawn before, whichever way each
+// was drawn, and pen and brush follow every change.
+TEST_F(QtCanvasTest, DirectWritesAndPainterShapesKeepTheirOrder) {
+  canvas.brush = {colors::Red, false};
+  canvas.pen = {colors::Red, 1};
+  canvas.polygon({{5, 5}, {20, 5}, {20, 20}, {5, 20}});  // painter
+  canvas.pen = {colors::Blue, 1};
+  canvas.moveTo(0, 10);
+  canvas.lineTo(30, 10);  // straight into the rows, over the red
+  canvas.setPixel(12, 12, colors::Lime);
+  canvas.brush = {colors::Yellow, false};
+  canvas.pen = {colors::Yellow, 1};
+  canvas.polygon({{10, 8}, {14, 8}, {14, 12}, {10, 12}});  // painter again, over the line
+  EXPECT_EQ(canvas.pixel(6, 6), colors::Red);  // read while the painter is open
+  EXPECT_EQ(at(6, 6), colors::Red);
+  EXPECT_EQ(at(3, 10), colors::Blue);
+  EXPECT_EQ(at(25, 10), colors::Blue);
+  EXPECT_EQ(at(12, 10), colors::Yellow);
+  EXPECT_EQ(at(12, 12), colors::Yellow);
+  // After a flush (the picture shown) drawing goes on where it was.
+  canvas.pen = {colors::Black, 1};
+  canvas.moveTo(0, 25);
+  canvas.lineTo(5, 25);
+  canvas.polygon({{30, 20}, {35, 20}, {35, 25}, {30, 25}});
+  EXPECT_EQ(at(2, 25), colors::Black);
+  EXPECT_EQ(at(32, 22), colors::Yellow);
+}
+
+}  // namespace
