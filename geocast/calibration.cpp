@@ -8,9 +8,12 @@
 namespace geocast {
 
 std::string secondPointRefusal(const Calibration& c, int x, int y) {
-  if (x == c.px1 || y == c.py1)
-    return "The two calibration points must lie in different pixel columns and rows: "
-           "please click the bottom-right point again";
+  // The scales assume the second point below and to the right of the first;
+  // in one column or row they would divide by zero.
+  if (x <= c.px1 || y <= c.py1)
+    return "The two calibration points must lie in different pixel columns and rows, the "
+           "second below and to the right of the first: please click the bottom-right point "
+           "again";
   return "";
 }
 

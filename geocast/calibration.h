@@ -17,7 +17,8 @@ struct Calibration {
 };
 
 // The refusal of a second reference point in the first one's pixel column or
-// row (a scale would divide by zero), or "" when the two points can be used.
+// row (a scale would divide by zero) or above or left of it (the scales and
+// the mapping would turn over), or "" when the two points can be used.
 std::string secondPointRefusal(const Calibration& c, int x, int y);
 
 // The scales from the two points and the four values.

@@ -360,6 +360,21 @@ void GeocastApp::MeasureOKClick() {
   f.FinishButton.enabled = false;
   f.AbortButton.enabled = true;
   setSequenceControls(false);
+  // A sequence corrected after its depths were clicked keeps them; when they
+  // already complete it, the CP can be written at once instead of waiting
+  // for a click that every later press refuses.
+  if (!clicks.empty() && static_cast<int>(clicks.size()) == expectedCount) depthsComplete();
+  else if (static_cast<int>(clicks.size()) > expectedCount)
+    shell_.message("More depths are clicked than this sequence has interfaces: please use Abort + Re-do");
+}
+
+void GeocastApp::depthsComplete() {
+  MeasureForm& f = measure;
+  shell_.message("NEXT CP (or another OPTION)");
+  f.NextButton.enabled = true;
+  f.ScrollButton.enabled = true;
+  f.Edit2.text.clear();
+  if (cpNumber > 1) f.FinishButton.enabled = true;
 }
 
 std::string GeocastApp::depthsPrompt() const {
@@ -416,13 +431,7 @@ void GeocastApp::measuringStep(int x, int y) {
   clicks.push_back(p);
   marks.push_back({x, y});
   drawCross(shell_.canvas(modelCreation.Image1), x, y, suite::colors::Red);
-  if (static_cast<int>(clicks.size()) == expectedCount) {
-    shell_.message("NEXT CP (or another OPTION)");
-    f.NextButton.enabled = true;
-    f.ScrollButton.enabled = true;
-    f.Edit2.text.clear();
-    if (cpNumber > 1) f.FinishButton.enabled = true;
-  }
+  if (static_cast<int>(clicks.size()) == expectedCount) depthsComplete();
 }
 
 GeocastApp::CpWrite GeocastApp::writeCp() {

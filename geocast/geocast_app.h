@@ -196,6 +196,7 @@ class GeocastApp : public suite::App {
   void calibrationStep(int x, int y);
   void measuringStep(int x, int y);
   void enterSequenceState();
+  void depthsComplete();
   void setSequenceControls(bool enabled);
   std::string depthsPrompt() const;
   enum class CpWrite { Written, NotAccepted, Refused, ModelFull };

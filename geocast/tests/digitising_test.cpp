@@ -295,6 +295,19 @@ TEST_F(Digitising, TwoMoreUnitsAskForAReviewAndThePinchOutHelp) {
   EXPECT_FALSE(app.review.window.visible);
 }
 
+TEST_F(Digitising, ACorrectedSequenceKeepsItsDepthsAndCanCompleteThem) {
+  ready();
+  measureCp("1/2/3", 400, {100, 200});
+  shell.click(app.measure.NextButton);
+  measureCp("1/2/4/2/3", 600, {100, 150, 200});
+  shell.click(app.review.ReviewButton);
+  shell.click(app.pinchOuts.CloseButton);
+  EXPECT_EQ(sequence("1/2/2/3"),
+            (std::vector<std::string>{"Click on 3 depths at CP 2", "NEXT CP (or another OPTION)"}));
+  EXPECT_TRUE(app.measure.NextButton.enabled);
+  EXPECT_TRUE(app.measure.FinishButton.enabled);
+}
+
 TEST_F(Digitising, CarryOnAsksForTheDepths) {
   ready();
   measureCp("1/2", 400, {100});

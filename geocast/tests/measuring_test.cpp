@@ -44,13 +44,15 @@ TEST(Calibration, MappingRoundsHalvesToEven) {
   EXPECT_EQ(toMetres(c, 7, 1), (MetrePoint{4, 0}));  // 3.5 and 0.5
 }
 
-TEST(Calibration, SecondPointInTheFirstOnesColumnOrRowIsRefused) {
+TEST(Calibration, SecondPointMustLieBelowAndRightOfTheFirst) {
   Calibration c;
   c.px1 = 100;
   c.py1 = 50;
-  EXPECT_NE(secondPointRefusal(c, 100, 300), "");
-  EXPECT_NE(secondPointRefusal(c, 800, 50), "");
-  EXPECT_EQ(secondPointRefusal(c, 800, 300), "");
+  EXPECT_NE(secondPointRefusal(c, 100, 300), "");  // one column
+  EXPECT_NE(secondPointRefusal(c, 800, 50), "");   // one row
+  EXPECT_NE(secondPointRefusal(c, 50, 300), "");   // clicked in the wrong order
+  EXPECT_NE(secondPointRefusal(c, 800, 20), "");
+  EXPECT_EQ(secondPointRefusal(c, 101, 51), "");
 }
 
 TEST(Sequence, TextsAcceptedAndRefused) {
