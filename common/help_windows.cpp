@@ -249,4 +249,12 @@ void HelpWindows::showAbout() {
   impl_->showSized(impl_->about.window, impl_->layout.aboutW, impl_->layout.aboutH);
 }
 
+MenuItem HelpWindows::menu() {
+  std::vector<MenuItem> items;
+  if (quickStart()) items.push_back(menuItem("Quick Start", [this] { showQuickStart(); }));
+  items.push_back(menuItem("Manual", [this] { showManual(); }));
+  items.push_back(menuItem("About", [this] { showAbout(); }));
+  return submenu("Help", std::move(items));
+}
+
 }  // namespace suite

@@ -47,6 +47,10 @@ class HelpWindows {
   void showQuickStart();
   void showAbout();
 
+  // The program's "Help" menu: Quick Start (where the program has one),
+  // Manual and About, each showing its window.
+  MenuItem menu();
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -160,9 +160,7 @@ PlotwinApp::PlotwinApp(suite::Shell& shell)
                                  suite::menuItem("Power Spectra", [this] { Spectra1Click(1); }),
                                  suite::menuItem("Phase Spectra", [this] { Spectra1Click(2); }),
                                  suite::menuItem("Single Frequency", [this] { SingleFrequency1Click(); })}),
-      suite::submenu("Help", {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
-                       suite::menuItem("Manual", [this] { Manual1Click(); }),
-                       suite::menuItem("About", [this] { About1Click(); })}),
+      help.menu(),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   muteItem().enabled = false;
@@ -435,9 +433,6 @@ void PlotwinApp::analyse(int kind, int frequencyHz) {
   openFile(dataFolder + name);
 }
 
-void PlotwinApp::QuickStart1Click() { help.showQuickStart(); }
-void PlotwinApp::Manual1Click() { help.showManual(); }
-void PlotwinApp::About1Click() { help.showAbout(); }
 void PlotwinApp::Exit1Click() { shell_.quit(); }
 
 // ---- Display settings ----

@@ -111,9 +111,6 @@ class PlotwinApp : public suite::App {
   void Spectra1Click(int kind);
   void SingleFrequency1Click();
   void Form11OkClick();
-  void QuickStart1Click();
-  void Manual1Click();
-  void About1Click();
   void Exit1Click();
   // Data Path window.
   // DISPLAY SETTINGS window.

@@ -128,10 +128,7 @@ std::vector<suite::MenuItem> RayfanApp::buildMenu() {
                 suite::menuItem("Wavelet", [this] { Wavelet1Click(); })};
   MenuItem file = suite::submenu("File", {});
   file.items = {open};
-  MenuItem helpMenu = suite::submenu("Help", {});
-  helpMenu.items = {suite::menuItem("Quick Start", [this] { help.showQuickStart(); }),
-                    suite::menuItem("Manual", [this] { help.showManual(); }),
-                    suite::menuItem("About", [this] { help.showAbout(); })};
+  MenuItem helpMenu = help.menu();
   std::vector<MenuItem> menu = {configure,
                                 file,
                                 suite::menuItem("Parameters", [this] { Parameters1Click(); }),

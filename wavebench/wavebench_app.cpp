@@ -182,10 +182,7 @@ WavebenchApp::WavebenchApp(suite::Shell& shell)
       suite::menuItem("Print Screen", nullptr,
            {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
             suite::menuItem("Print", [this] { Print1Click(); })}),
-      suite::menuItem("Help", nullptr,
-           {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
-            suite::menuItem("Manual", [this] { Manual1Click(); }),
-            suite::menuItem("About", [this] { About1Click(); })}),
+      help.menu(),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   for (suite::MenuItem& m : main.window.menu) m.enabled = false;
@@ -645,9 +642,6 @@ void WavebenchApp::printPage(suite::Canvas& c, const Page& paper) {
   drawSignalLabel(c, paper, colors::Black);
 }
 
-void WavebenchApp::QuickStart1Click() { help.showQuickStart(); }
-void WavebenchApp::Manual1Click() { help.showManual(); }
-void WavebenchApp::About1Click() { help.showAbout(); }
 void WavebenchApp::Exit1Click() { shell_.quit(); }
 
 }  // namespace wavebench

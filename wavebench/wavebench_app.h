@@ -119,9 +119,6 @@ class WavebenchApp : public suite::App {
   // Print Screen, Help, Exit.
   void PrintSetup1Click();
   void Print1Click();
-  void QuickStart1Click();
-  void Manual1Click();
-  void About1Click();
   void Exit1Click();
   // Other windows.
   void DensityOKClick();
