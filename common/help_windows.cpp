@@ -249,9 +249,9 @@ void HelpWindows::showAbout() {
   impl_->showSized(impl_->about.window, impl_->layout.aboutW, impl_->layout.aboutH);
 }
 
-MenuItem HelpWindows::menu() {
+MenuItem HelpWindows::menu(const std::string& quickStartCaption) {
   std::vector<MenuItem> items;
-  if (quickStart()) items.push_back(menuItem("Quick Start", [this] { showQuickStart(); }));
+  if (quickStart()) items.push_back(menuItem(quickStartCaption, [this] { showQuickStart(); }));
   items.push_back(menuItem("Manual", [this] { showManual(); }));
   items.push_back(menuItem("About", [this] { showAbout(); }));
   return submenu("Help", std::move(items));

@@ -47,9 +47,9 @@ class HelpWindows {
   void showQuickStart();
   void showAbout();
 
-  // The program's "Help" menu: Quick Start (where the program has one),
-  // Manual and About, each showing its window.
-  MenuItem menu();
+  // The program's "Help" menu: Quick Start (where the program has one, under
+  // the program's caption for it), Manual and About, each showing its window.
+  MenuItem menu(const std::string& quickStartCaption = "Quick Start");
 
  private:
   struct Impl;

@@ -243,3 +243,36 @@ TEST(HelpWindowsFonts, WavebenchQuickStartUsesSansSerif) {
 
 }  // namespace
 }  // namespace suite
+
+namespace suite {
+namespace {
+
+TEST(HelpMenu, QuickStartWhereTheProgramHasOneUnderItsCaption) {
+  struct Case {
+    ProgramId program;
+    std::string quickStartCaption;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {ProgramId::Rayfan, "Quick Start", {"Quick Start", "Manual", "About"}},
+      {ProgramId::Geocast, "Quick(ish) Start", {"Quick(ish) Start", "Manual", "About"}},
+      {ProgramId::Logtie, "Quick Start", {"Manual", "About"}},
+  };
+  for (const Case& c : cases) {
+    FakeShell shell;
+    HelpWindows help(shell, c.program, {"m\n", c.program == ProgramId::Logtie ? "" : "q\n"});
+    Window main{"TForm1", "Main", 400, 300};
+    main.menu = {help.menu(c.quickStartCaption)};
+    std::vector<std::string> captions;
+    for (const MenuItem& m : main.menu[0].items) captions.push_back(m.caption);
+    EXPECT_EQ(main.menu[0].caption, "Help");
+    EXPECT_EQ(captions, c.items);
+    EXPECT_TRUE(shell.choose(main, {"Help", "About"}));
+    EXPECT_TRUE(help.about().visible);
+    EXPECT_TRUE(shell.choose(main, {"Help", "Manual"}));
+    EXPECT_TRUE(help.manual().visible);
+  }
+}
+
+}  // namespace
+}  // namespace suite
