@@ -2,6 +2,9 @@
 # and `make package` (a Debian package through CPack). Included at the end of
 # the top-level CMakeLists.txt so that every program target already exists.
 include(GNUInstallDirs)
+# make install and make package build first themselves; installing then
+# only copies what is built.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(SUITE_PACKAGE_NAME seismic-teaching-suite)
 # The sample data the programs' Quick Starts point at.
@@ -86,7 +89,7 @@ set(CPACK_PACKAGE_VENDOR "Seismic teaching suite")
 set(CPACK_PACKAGE_CONTACT "Seismic teaching suite maintainers <maintainers@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "six small desktop programs that teach seismic interpretation")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Section display of SEG-Y files, wavelets by Fourier synthesis, synthetic\n seismograms from well logs, geological cross-sections to synthetic sections,\n ray-traced CMP gathers with multiples, and NMO correction, stacking and\n velocity picking, with sample data and two command-line tools.")
+    "Section display of SEG-Y files, wavelets by Fourier synthesis, synthetic\nseismograms from well logs, geological cross-sections to synthetic sections,\nray-traced CMP gathers with multiples, and NMO correction, stacking and\nvelocity picking, with sample data and two command-line tools.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_FILE_NAME ${SUITE_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_amd64)
