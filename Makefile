@@ -88,7 +88,7 @@ uninstall:
 package: deps
 	$(MAKE) build
 	cd $(BUILD) && cpack -G DEB
-	dpkg-deb --info $(BUILD)/package/*.deb | sed -n '/Package:/,/Description:/p'
+	for d in $(BUILD)/package/*.deb; do echo "$$d"; dpkg-deb -f "$$d" Package Version Depends; done
 
 clean:
 	rm -rf $(BUILD)
