@@ -11,7 +11,15 @@ prefix=/usr/local
 name=seismic-teaching-suite
 # Short: PLOTWIN's data path holds at most 80 characters.
 dest=$(mktemp -d /tmp/inst.XXXXXX) || exit 1
-trap 'rm -rf "$dest"' EXIT
+# cmake --install rewrites the build's list of installed files, which
+# `make uninstall` reads: keep the list of a real installation.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$dest/manifest.keep"
+restore() {
+  if [ -f "$dest/manifest.keep" ]; then cp -p "$dest/manifest.keep" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$dest"
+}
+trap restore EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -43,7 +51,7 @@ for f in "$srcroot"/data/*; do
   cmp -s "$f" "$share/$name/data/$(basename "$f")" || fail "sample $(basename "$f") not installed"
 done
 # Nothing outside the prefix.
-stray=$(cd "$dest" && find . -type f ! -path ".$prefix/*" ! -name install.log)
+stray=$(cd "$dest" && find . -type f ! -path ".$prefix/*" ! -name install.log ! -name manifest.keep)
 [ -z "$stray" ] || fail "files outside $prefix: $stray"
 
 # Each entry names an installed program, an installed icon and declared types.
