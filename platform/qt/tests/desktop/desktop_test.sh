@@ -138,6 +138,16 @@ menu() {
   xdotool key Return
 }
 
+# Help > the item N places down (0 = first), through Help's Alt mnemonic:
+# Help keeps its H whatever menus come before it.
+help_menu() {
+  focus "$1"
+  xdotool key --clearmodifiers alt+h
+  sleep 0.3
+  for ((i = 0; i < $2; ++i)); do xdotool key Down; sleep 0.15; done
+  xdotool key Return
+}
+
 # Presses at a point of a window's client area (below any menu bar: $4).
 press() { xdotool mousemove --window "$1" "$2" $(($3 + ${4:-0})) click 1; }
 
@@ -197,9 +207,9 @@ case $scenario in
     # dialog opens in front of everything, with the focus.
     start plotwin
     m=$(need PLOTWIN) || exit 1
-    menu "$m" 4 D
+    help_menu "$m" 0
     need "Quick Start" > /dev/null || exit 1
-    menu "$m" 4 D D
+    help_menu "$m" 1
     man=$(need Manual) || exit 1
     menu "$man" 0
     p=$(need Print) || exit 1
@@ -235,7 +245,7 @@ case $scenario in
     # again, and About opens in front of the Manual.
     start geocast
     m=$(need GEOCAST) || exit 1
-    menu "$m" 3 D
+    help_menu "$m" 0
     q=$(need "QUICK START") || exit 1
     mr=($(rect "$m"))
     qr=($(rect "$q"))
@@ -245,12 +255,12 @@ case $scenario in
     wait_until 20 gone GEOCAST
 
     wavebench_continue
-    menu "$m" 4 D D
+    help_menu "$m" 1
     man=$(need Manual) || exit 1
     press "$m" 100 300
     sleep 0.5
     expect_in_front "$man" "a click on the main window hid the Manual"
-    menu "$m" 4 D D D
+    help_menu "$m" 2
     a=$(need "About Wavebench") || exit 1
     expect_in_front "$a" "About opened behind the Manual"
     ;;
