@@ -1,4 +1,4 @@
-// A fresh folder per test for the files the programs write.
+// The shared temporary folder and RAYFAN's small test texts.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/temp_folder.h"
+
 namespace rayfan::test {
 
 inline std::string exampleModel() {
@@ -15,36 +17,7 @@ inline std::string exampleModel() {
          "795  2600  2.2\r\n1290 3500  2.5\r\n1740 5000  2.7\r\n";
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("rayfan_test_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  // The folder with '/' appended, as a DataFolder.
-  std::string folder() const { return path_.string() + "/"; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-    return (path_ / name).string();
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-  std::uintmax_t size(const std::string& name) const {
-    return std::filesystem::file_size(path_ / name);
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using suite::test::TempFolder;
 
 // Lines split at LF with the CR dropped.
 inline std::vector<std::string> lines(const std::string& text) {
