@@ -140,9 +140,7 @@ GeocastApp::GeocastApp(suite::Shell& shell)
             suite::menuItem("Wavelet", [this] { Wavelet1Click(); }),
             suite::menuItem("Create", [this] { CreateSection1Click(); }),
             suite::menuItem("Display", [this] { Display1Click(); })}),
-      suite::menuItem("Help", nullptr,
-           {suite::menuItem("Quick(ish) Start", [this] { QuickStart1Click(); }),
-            suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+      help.menu("Quick(ish) Start"),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   setDataPath.OKButton.onClick = [this] { SetDataPathOKClick(); };
@@ -489,9 +487,6 @@ void GeocastApp::Display1Click() {
   shell_.message("Please use PLOTWIN to display the synthetic section");
 }
 
-void GeocastApp::QuickStart1Click() { help.showQuickStart(); }
-void GeocastApp::Manual1Click() { help.showManual(); }
-void GeocastApp::About1Click() { help.showAbout(); }
 void GeocastApp::Exit1Click() { shell_.quit(); }
 
 }  // namespace geocast

@@ -80,9 +80,6 @@ class GeocastApp : public suite::App {
   void Wavelet1Click();
   void CreateSection1Click();
   void Display1Click();
-  void QuickStart1Click();
-  void Manual1Click();
-  void About1Click();
   void Exit1Click();
   // SetDataPath window.
   void SetDataPathOKClick();

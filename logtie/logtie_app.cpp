@@ -119,9 +119,7 @@ LogtieApp::LogtieApp(suite::Shell& shell, Build build)
       suite::menuItem("Print Screen", nullptr,
                       {suite::menuItem("Setup", [this] { PrintSetup1Click(); }),
                        suite::menuItem("Print", [this] { Print1Click(); })}),
-      suite::menuItem("Help", nullptr,
-                      {suite::menuItem("Manual", [this] { Manual1Click(); }),
-                       suite::menuItem("About", [this] { About1Click(); })}),
+      help.menu(),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   // Until "Continue" only the help can be read.
@@ -342,8 +340,6 @@ void LogtieApp::Print1Click() {
 
 void LogtieApp::FilesSavedCloseClick() { shell_.hide(filesSaved.window); }
 
-void LogtieApp::Manual1Click() { help.showManual(); }
-void LogtieApp::About1Click() { help.showAbout(); }
 void LogtieApp::Exit1Click() { shell_.quit(); }
 
 }  // namespace logtie

@@ -80,8 +80,6 @@ class LogtieApp : public suite::App {
   void Draw1Click();
   void PrintSetup1Click();
   void Print1Click();
-  void Manual1Click();
-  void About1Click();
   void Exit1Click();
   void FormMouseDown(int x, int y);
   void FormPaint();

@@ -152,9 +152,7 @@ MoveflatApp::MoveflatApp(suite::Shell& shell)
       suite::menuItem("Print Screen", nullptr,
            {suite::menuItem("Print Setup", [this] { PrintSetup1Click(); }),
             suite::menuItem("Print", [this] { Print1Click(); })}),
-      suite::menuItem("Help", nullptr,
-           {suite::menuItem("Quick Start", [this] { QuickStart1Click(); }),
-            suite::menuItem("Manual", [this] { Manual1Click(); }), suite::menuItem("About", [this] { About1Click(); })}),
+      help.menu(),
       suite::menuItem("Exit", [this] { Exit1Click(); }),
   };
   // Until "Continue" only the help and Exit are available.
@@ -521,9 +519,6 @@ void MoveflatApp::Print1Click() {
   job->end();
 }
 
-void MoveflatApp::QuickStart1Click() { help.showQuickStart(); }
-void MoveflatApp::Manual1Click() { help.showManual(); }
-void MoveflatApp::About1Click() { help.showAbout(); }
 void MoveflatApp::Exit1Click() { shell_.quit(); }
 
 }  // namespace moveflat

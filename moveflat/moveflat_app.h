@@ -75,9 +75,6 @@ class MoveflatApp : public suite::App {
   void Save1Click();
   void PrintSetup1Click();
   void Print1Click();
-  void QuickStart1Click();
-  void Manual1Click();
-  void About1Click();
   void Exit1Click();
   void FormMouseDown(int x, int y);
   void FormPaint();
