@@ -19,9 +19,8 @@ class LogtieShell : public ::testing::Test {
   bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
   void continueToMenus() { shell.click(app.main.ContinueButton); }
   void setDataPath(const std::string& text) {
-    ASSERT_TRUE(choose({"Configure"}));
-    app.configure.Edit1.text = text;
-    shell.click(app.configure.OKButton);
+    ASSERT_TRUE(shell.setDataPath(main(), {"Configure"}, app.configure.Edit1,
+                                  app.configure.OKButton, text));
   }
 };
 

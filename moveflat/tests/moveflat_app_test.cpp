@@ -26,15 +26,13 @@ class MoveflatShell : public ::testing::Test {
   bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
   void continueToMenus() { shell.click(app.main.ContinueButton); }
   void setDataPath(const std::string& text) {
-    ASSERT_TRUE(choose({"Configure", "Set Data Path"}));
-    app.setDataPath.Edit1.text = text;
-    shell.click(app.setDataPath.OKButton);
+    ASSERT_TRUE(shell.setDataPath(main(), {"Configure", "Set Data Path"}, app.setDataPath.Edit1,
+                                  app.setDataPath.OKButton, text));
   }
   std::string messageOf(std::vector<std::string> path) {
-    shell.messages.clear();
-    EXPECT_TRUE(choose(path));
-    EXPECT_EQ(shell.messages.size(), 1u);
-    return shell.lastMessage();
+    const std::vector<std::string> said = shell.messagesOf(main(), path);
+    EXPECT_EQ(said.size(), 1u);
+    return said.empty() ? "" : said.back();
   }
 };
 
