@@ -12,36 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
+
 namespace logtie::test {
 
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Short, so that it passes as a data folder of at most 80 characters.
-    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    path_ = std::filesystem::temp_directory_path() /
-            ("logtie_" + std::to_string(::getpid()) + "_" +
-             std::to_string(std::hash<std::string>{}(name) % 1000000));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string folder() const { return path_.string() + "/"; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-    return (path_ / name).string();
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using suite::test::TempFolder;
 
 // A log file: title, start (OWT ms), interval, count, then "tt density" lines.
 inline std::string logText(const std::string& title, int start, int interval, int count,
