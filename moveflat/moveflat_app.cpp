@@ -60,6 +60,7 @@ MainForm::MainForm() {
 StackingVelocityForm::StackingVelocityForm() {
   window.fixedSize = true;
   window.stayOnTop = true;
+  window.besideDisplay = true;  // velocities are tried between displays: keep the panels visible
   Edit1.name = "Edit1";
   Edit1.text = "2000";
   Edit1.bounds = {12, 10, 110, 24};

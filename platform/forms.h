@@ -136,6 +136,9 @@ struct Window {
   bool stayOnTop = false;
   bool maximized = false;
   bool fixedSize = false;  // the user cannot resize it
+  // Kept beside the picture at the screen's right edge, like the windows one
+  // only reads, though it has controls: a window used between two drawings.
+  bool besideDisplay = false;
   Color background = 0xF0F0F0;
   std::vector<MenuItem> menu;
   std::vector<ControlRef> controls;

@@ -321,6 +321,7 @@ namespace {
 // A window without anything to type into or press is for reading (help
 // texts, reports, lists, pictures); the rest are dialogs.
 bool readingWindow(const Window& w) {
+  if (w.besideDisplay) return true;
   for (const ControlRef& c : allControls(w))
     if (std::holds_alternative<EditBox*>(c) || std::holds_alternative<Button*>(c) ||
         std::holds_alternative<CheckBox*>(c) || std::holds_alternative<RadioGroup*>(c) ||
