@@ -96,14 +96,15 @@ FilesSavedForm::FilesSavedForm() {
 }
 
 LogtieApp::LogtieApp(suite::Shell& shell, Build build)
-    : help(shell, suite::ProgramId::Logtie, helpTexts()), shell_(shell) {
+    : help(shell, suite::ProgramId::Logtie, helpTexts()),
+      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
+                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); }, [this] { scrollOffset = 0; }),
+      shell_(shell) {
   if (build == Build::DesignSize) {
     main.window.width = kDesignClientWidth;
     main.window.height = kDesignClientHeight;
   }
   main.layOut(main.window.width, main.window.height);
-  main.Image1.onPaint = [this] { drawTitle(); };
-  main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.Screen.onPaint = [this] { FormPaint(); };
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
 
@@ -136,14 +137,8 @@ std::vector<suite::Window*> LogtieApp::windows() {
           &help.about(), &help.manual(),     &filesSaved.window};
 }
 
-void LogtieApp::drawTitle() {
-  if (!main.Image1.visible) return;
-  drawTitlePicture(shell_.canvas(main.Image1));
-}
-
 void LogtieApp::ContinueClick() {
-  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
-  scrollOffset = 0;
+  titleScreen.leave();
 }
 
 void LogtieApp::Configure1Click() { configure.open(shell_, dataFolder); }
@@ -171,7 +166,7 @@ void LogtieApp::SonicDensity1Click() {
 }
 
 void LogtieApp::openCommandLineFile(const std::string& path) {
-  if (main.Image1.visible) ContinueClick();
+  if (titleScreen.showing()) ContinueClick();
   if (!configure.adoptFolderOf(shell_, path, dataFolder)) return;
   erasePlot();
   seismogramComputed = false;

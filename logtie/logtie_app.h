@@ -9,6 +9,7 @@
 
 #include "common/data_path.h"
 #include "common/help_windows.h"
+#include "common/title_page.h"
 #include "common/signal_file.h"
 #include "logtie/plot.h"
 #include "logtie/seismogram.h"
@@ -90,9 +91,8 @@ class LogtieApp : public suite::App {
   // Files saved window.
   void FilesSavedCloseClick();
 
-  void drawTitle();
-
   MainForm main;
+  suite::title::TitleScreen titleScreen;
   ParametersForm parameters;
   suite::DataPathWindow configure{configureDesign()};
   FilesSavedForm filesSaved;

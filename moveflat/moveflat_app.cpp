@@ -137,9 +137,9 @@ static suite::DataPathDesign dataPathDesign() {
 
 MoveflatApp::MoveflatApp(suite::Shell& shell)
     : setDataPath(dataPathDesign()), help(shell, suite::ProgramId::Moveflat, helpTexts()),
+      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
+                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); }, [this] { amplitudeFactor = 1.0; }),
       shell_(shell) {
-  main.Image1.onPaint = [this] { drawTitle(); };
-  main.ContinueButton.onClick = [this] { ContinueClick(); };
   main.Screen.onPaint = [this] { FormPaint(); };
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };
   main.window.menu = {
@@ -173,14 +173,8 @@ std::vector<suite::Window*> MoveflatApp::windows() {
   return w;
 }
 
-void MoveflatApp::drawTitle() {
-  if (!main.Image1.visible) return;
-  drawTitlePicture(shell_.canvas(main.Image1));
-}
-
 void MoveflatApp::ContinueClick() {
-  suite::title::leaveTitle(shell_, main.window, main.Image1, main.ContinueButton, main.Screen);
-  amplitudeFactor = 1.0;
+  titleScreen.leave();
 }
 
 void MoveflatApp::SetDataPath1Click() { setDataPath.open(shell_, dataFolder); }
@@ -239,7 +233,7 @@ void MoveflatApp::Open1Click() {
 }
 
 void MoveflatApp::openCommandLineFile(const std::string& path) {
-  if (main.Image1.visible) ContinueClick();
+  if (titleScreen.showing()) ContinueClick();
   if (!dataPathSet) {
     if (!setDataPath.adoptFolderOf(shell_, path, dataFolder)) return;
     dataPathSet = true;

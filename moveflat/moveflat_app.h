@@ -9,6 +9,7 @@
 
 #include "common/data_path.h"
 #include "common/help_windows.h"
+#include "common/title_page.h"
 #include "moveflat/nmo.h"
 #include "moveflat/picks.h"
 #include "platform/forms.h"
@@ -86,10 +87,10 @@ class MoveflatApp : public suite::App {
   // Stacking Velocity window.
   void StackingVelocityOKClick();
 
-  void drawTitle();
   std::string pickFilePath() const;
 
   MainForm main;
+  suite::title::TitleScreen titleScreen;
   StackingVelocityForm stackingVelocity;
   suite::DataPathWindow setDataPath;
   PicksForm picksWindow;
