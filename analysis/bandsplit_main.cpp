@@ -34,33 +34,18 @@ const char* Usage =
     "Exit status: 0 written, 1 the input or a value is wrong (no file is written),\n"
     "2 the command line is wrong.\n";
 
-int usageError(const std::string& text) {
-  std::fprintf(stderr, "bandsplit: %s\nTry 'bandsplit --help'.\n", text.c_str());
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string input, output;
   analysis::SpectrumKind kind = analysis::SpectrumKind::Amplitude;
   int kinds = 0;
   int frequency = 0;
-  bool single = false, quiet = false;
+  bool single = false;
+  analysis::cli::CommandLine line;
   try {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-      const std::string& a = args[i];
-      auto value = [&]() -> std::string {
-        if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-        return args[++i];
-      };
-      if (a == "--help" || a == "-h") {
-        std::fputs(Usage, stdout);
-        return 0;
-      } else if (a == "-o" || a == "--output") {
-        output = value();
-      } else if (a == "--amplitude") {
+    line = analysis::cli::parseCommandLine(args, "section", [&](const std::string& a, const auto& value) {
+      if (a == "--amplitude") {
         kind = analysis::SpectrumKind::Amplitude, ++kinds;
       } else if (a == "--power") {
         kind = analysis::SpectrumKind::Power, ++kinds;
@@ -73,22 +58,23 @@ int main(int argc, char** argv) {
           throw std::invalid_argument(a + " needs a whole number of Hz, not '" + v + "'");
         frequency = analysis::cli::wholeNumber(a, std::to_string(static_cast<long long>(hz)));
         single = true;
-      } else if (a == "--quiet" || a == "-q") {
-        quiet = true;
-      } else if (!a.empty() && a[0] == '-') {
-        throw std::invalid_argument("unknown option " + a);
-      } else if (input.empty()) {
-        input = a;
       } else {
-        throw std::invalid_argument("one section only (" + input + " and " + a + " given)");
+        return false;
       }
+      return true;
+    });
+    if (line.help) {
+      std::fputs(Usage, stdout);
+      return 0;
     }
     if (kinds > 1) throw std::invalid_argument("choose one of --amplitude, --power and --phase");
-    if (input.empty()) throw std::invalid_argument("no section given");
-    if (output.empty()) throw std::invalid_argument("no output file given (-o OUT.sgy)");
+    analysis::cli::requireFiles(line, "section");
   } catch (const std::invalid_argument& e) {
-    return usageError(e.what());
+    return analysis::cli::usageError("bandsplit", e.what());
   }
+  const std::string& input = line.input;
+  const std::string& output = line.output;
+  const bool quiet = line.quiet;
 
   try {
     const analysis::SegyInput in = analysis::readSegy(input);

@@ -17,6 +17,43 @@ int wholeNumber(const std::string& option, const std::string& text) {
   return static_cast<int>(v);
 }
 
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& inputWord,
+                             const OptionHandler& option) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const std::function<std::string()> value = [&]() -> std::string {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      line.help = true;
+      return line;
+    } else if (a == "-o" || a == "--output") {
+      line.output = value();
+    } else if (a == "--quiet" || a == "-q") {
+      line.quiet = true;
+    } else if (!a.empty() && a[0] == '-') {
+      if (!option(a, value)) throw std::invalid_argument("unknown option " + a);
+    } else if (line.input.empty()) {
+      line.input = a;
+    } else {
+      throw std::invalid_argument("one " + inputWord + " only (" + line.input + " and " + a + " given)");
+    }
+  }
+  return line;
+}
+
+void requireFiles(const CommandLine& line, const std::string& inputWord) {
+  if (line.input.empty()) throw std::invalid_argument("no " + inputWord + " given");
+  if (line.output.empty()) throw std::invalid_argument("no output file given (-o OUT.sgy)");
+}
+
+int usageError(const std::string& program, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), text.c_str(), program.c_str());
+  return 2;
+}
+
 double realNumber(const std::string& option, const std::string& text) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace analysis::cli {
 
@@ -11,6 +13,25 @@ namespace analysis::cli {
 int wholeNumber(const std::string& option, const std::string& text);
 // A real number (point as decimal separator).
 double realNumber(const std::string& option, const std::string& text);
+
+// The command line both tools share: -h/--help, -o/--output OUT, -q/--quiet and
+// one input file, named `inputWord` ("gather", "section") in messages. `option`
+// takes the tool's own options, calling `value()` for an option's value, and
+// returns false for one it does not know. Stops at --help. Throws
+// std::invalid_argument with the message for the user.
+struct CommandLine {
+  std::string input, output;
+  bool quiet = false;
+  bool help = false;
+};
+using OptionHandler =
+    std::function<bool(const std::string& option, const std::function<std::string()>& value)>;
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& inputWord,
+                             const OptionHandler& option);
+// Throws when the input or the output file is missing.
+void requireFiles(const CommandLine& line, const std::string& inputWord);
+// Says what is wrong with the command line and how to get help; returns 2.
+int usageError(const std::string& program, const std::string& text);
 
 // A progress line on standard error, rewritten in place ("velspec: 40%"),
 // only when standard error is a terminal or when asked.

@@ -38,31 +38,15 @@ const char* Usage =
     "Exit status: 0 written, 1 the input or a value is wrong (no file is written),\n"
     "2 the command line is wrong.\n";
 
-int usageError(const std::string& text) {
-  std::fprintf(stderr, "velspec: %s\nTry 'velspec --help'.\n", text.c_str());
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string input, output;
   analysis::VelocityOptions options;
-  bool quiet = false;
+  analysis::cli::CommandLine line;
   try {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-      const std::string& a = args[i];
-      auto value = [&]() -> std::string {
-        if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-        return args[++i];
-      };
-      if (a == "--help" || a == "-h") {
-        std::fputs(Usage, stdout);
-        return 0;
-      } else if (a == "-o" || a == "--output") {
-        output = value();
-      } else if (a == "--vmin") {
+    line = analysis::cli::parseCommandLine(args, "gather", [&](const std::string& a, const auto& value) {
+      if (a == "--vmin") {
         options.vmin = analysis::cli::wholeNumber(a, value());
       } else if (a == "--vmax") {
         options.vmax = analysis::cli::wholeNumber(a, value());
@@ -72,21 +56,22 @@ int main(int argc, char** argv) {
         options.stretchLimit = analysis::cli::realNumber(a, value());
       } else if (a == "--raw-stack") {
         options.rawStack = true;
-      } else if (a == "--quiet" || a == "-q") {
-        quiet = true;
-      } else if (!a.empty() && a[0] == '-') {
-        throw std::invalid_argument("unknown option " + a);
-      } else if (input.empty()) {
-        input = a;
       } else {
-        throw std::invalid_argument("one gather only (" + input + " and " + a + " given)");
+        return false;
       }
+      return true;
+    });
+    if (line.help) {
+      std::fputs(Usage, stdout);
+      return 0;
     }
-    if (input.empty()) throw std::invalid_argument("no gather given");
-    if (output.empty()) throw std::invalid_argument("no output file given (-o OUT.sgy)");
+    analysis::cli::requireFiles(line, "gather");
   } catch (const std::invalid_argument& e) {
-    return usageError(e.what());
+    return analysis::cli::usageError("velspec", e.what());
   }
+  const std::string& input = line.input;
+  const std::string& output = line.output;
+  const bool quiet = line.quiet;
 
   try {
     const analysis::SegyInput in = analysis::readSegy(input);
