@@ -1,5 +1,7 @@
 #include "platform/qt/qt_canvas.h"
 
+#include "platform/qt/raster_polygon.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cctype>
@@ -164,6 +166,13 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::polygon(const std::vector<Point>& points) {
   if (points.empty()) return;
+  if (image_ && pen.width <= 1 && !brush.clear) {
+    row(0);
+    const PixelRows rows{reinterpret_cast<std::uint32_t*>(bits_), bytesPerLine_ / 4, width_, height_};
+    if (drawPolygonDirect(rows, points.data(), points.size(), 0xFF000000u | brush.color,
+                          0xFF000000u | pen.color))
+      return;
+  }
   polygon_.resize(static_cast<qsizetype>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].x, points[i].y);
   usePen();

@@ -3,9 +3,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/raster_polygon.h"
 
 using namespace suite;
 using namespace suite::qt;
@@ -194,3 +198,116 @@ TEST_F(QtCanvasTest, DirectWritesAndPainterShapesKeepTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// QPainter's own drawing of a polygon: hairline pen with flat caps, no
+// antialiasing, odd-even fill, as the canvas set it up before drawing
+// polygons straight into the rows.
+QImage painterPolygon(const std::vector<Point>& pts, QSize size, QRgb fill, QRgb outline) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen{QColor::fromRgb(outline)};
+  pen.setWidth(0);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.setBrush(QColor::fromRgb(fill));
+  QPolygon poly;
+  for (const Point& q : pts) poly << QPoint(q.x, q.y);
+  p.drawPolygon(poly);
+  return img;
+}
+
+QImage directPolygon(const std::vector<Point>& pts, QSize size, QRgb fill, QRgb outline, bool* drawn) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  const PixelRows rows{reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4, img.width(),
+                       img.height()};
+  *drawn = drawPolygonDirect(rows, pts.data(), pts.size(), fill, outline);
+  return img;
+}
+
+// The lobes the trace plotter gives a noisy trace: up from the zero line,
+// along the samples, back to the zero line, closed on the start.
+std::vector<std::vector<Point>> noiseLobes(std::mt19937& gen, int zeroX, int pps, int amplitude) {
+  std::uniform_int_distribution<int> v(-amplitude, amplitude);
+  std::vector<std::vector<Point>> lobes;
+  std::vector<Point> lobe;
+  int prevX = zeroX, prevY = 2;
+  Point start{};
+  for (int k = 1; k < 40; ++k) {
+    const int x = zeroX + v(gen), y = 2 + k * pps;
+    if (x > zeroX && prevX <= zeroX) {
+      lobe.clear();
+      start = {zeroX, static_cast<int>(prevY + static_cast<long long>(y - prevY) * (zeroX - prevX) / (x - prevX))};
+      lobe.push_back(start);
+    } else if (prevX > zeroX && x <= zeroX) {
+      lobe.push_back({prevX, prevY});
+      lobe.push_back({zeroX, static_cast<int>(prevY + static_cast<long long>(y - prevY) * (prevX - zeroX) / (prevX - x))});
+      lobe.push_back(start);
+      lobes.push_back(lobe);
+    } else if (prevX > zeroX && x > zeroX) {
+      lobe.push_back({prevX, prevY});
+    }
+    prevX = x;
+    prevY = y;
+  }
+  return lobes;
+}
+
+}  // namespace
+
+// The direct polygons must be QPainter's pixels exactly, or pictures would
+// change with the speed-up: section lobes of every steepness, and any
+// polygon (crossing itself, flat and upright edges, repeated points).
+TEST_F(QtCanvasTest, DirectPolygonsMatchThePaintersPixels) {
+  std::mt19937 gen(11);
+  const QSize size(80, 220);
+  const QRgb fill = 0xFFFF0000u, outline = 0xFF0000FFu;
+  std::vector<std::vector<Point>> shapes;
+  for (int pps : {1, 2, 3, 5})
+    for (int amplitude : {1, 3, 12, 30})
+      for (int round = 0; round < 12; ++round)
+        for (auto& lobe : noiseLobes(gen, 40, pps, amplitude)) shapes.push_back(lobe);
+  std::uniform_int_distribution<int> coord(0, 60), count(3, 9);
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<Point> poly(count(gen));
+    for (Point& q : poly) q = {coord(gen), coord(gen)};
+    if (round % 3 == 0) poly[1].y = poly[0].y;  // flat edge
+    if (round % 5 == 0) poly[2].x = poly[1].x;  // upright edge
+    if (round % 7 == 0) poly[2] = poly[1];      // repeated point
+    shapes.push_back(poly);
+  }
+  int mismatched = 0;
+  std::string first;
+  for (const auto& shape : shapes) {
+    bool drawn = false;
+    const QImage direct = directPolygon(shape, size, fill, outline, &drawn);
+    ASSERT_TRUE(drawn);
+    if (direct != painterPolygon(shape, size, fill, outline)) {
+      if (mismatched++ == 0)
+        for (const Point& q : shape) first += "(" + std::to_string(q.x) + "," + std::to_string(q.y) + ") ";
+    }
+  }
+  EXPECT_EQ(mismatched, 0) << "of " << shapes.size() << "; first: " << first;
+}
+
+// Past the picture's edges Qt clips in floating point; those polygons are
+// left to QPainter, and ones wholly outside draw nothing.
+TEST_F(QtCanvasTest, DirectPolygonsLeaveEdgeCrossingShapesToThePainter) {
+  const QSize size(40, 30);
+  bool drawn = false;
+  directPolygon({{30, 20}, {45, 25}, {30, 28}}, size, 0xFFFF0000u, 0xFF0000FFu, &drawn);
+  EXPECT_FALSE(drawn);
+  const QImage outside = directPolygon({{50, 40}, {60, 45}, {50, 50}}, size, 0xFFFF0000u, 0xFF0000FFu, &drawn);
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(outside, painterPolygon({{50, 40}, {60, 45}, {50, 50}}, size, 0xFFFF0000u, 0xFF0000FFu));
+  // Through the canvas, the crossing one still comes out as the painter draws it.
+  canvas.pen = {colors::Blue, 1};
+  canvas.brush = {colors::Red, false};
+  canvas.polygon({{30, 20}, {45, 25}, {30, 28}});
+  canvas.flush();
+  EXPECT_EQ(image, painterPolygon({{30, 20}, {45, 25}, {30, 28}}, size, 0xFFFF0000u, 0xFF0000FFu));
+}

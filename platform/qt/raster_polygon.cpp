@@ -1,0 +1,299 @@
+#include "platform/qt/raster_polygon.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace suite::qt {
+
+namespace {
+
+// ---- Fill: edges in 16.16 fixed point, sampled at each row's centre ----
+
+struct Edge {
+  std::int64_t x;  // 16.16, at row `top`
+  int slope;       // 16.16 per row
+  int top, bottom; // rows, both included
+};
+
+// The edge from a to b covers the rows whose centre lies in [a.y, b.y); its
+// column at a row is its x at the row's centre, plus half a pixel, floored.
+void addEdge(std::vector<Edge>& edges, Point a, Point b, int rowLimit) {
+  if (a.y == b.y) return;
+  if (a.y > b.y) std::swap(a, b);
+  const int top = std::max(a.y, 0);
+  const int bottom = std::min(b.y - 1, rowLimit);
+  if (top > bottom) return;
+  const std::int64_t aFP = 32768 + (static_cast<std::int64_t>(a.x) << 16);
+  if (a.x == b.x) {
+    edges.push_back({aFP, 0, top, bottom});
+    return;
+  }
+  const double slope = static_cast<double>((b.x - a.x) * 64) / static_cast<double>((b.y - a.y) * 64);
+  const int slopeFP = static_cast<int>(slope * 65536.);
+  const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + 32768 - (static_cast<std::int64_t>(a.y) << 16);
+  const std::int64_t x = aFP + ((static_cast<std::int64_t>(slopeFP) * offset) >> 16);
+  edges.push_back({x, slopeFP, top, bottom});
+}
+
+void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
+  thread_local std::vector<Edge> edges;
+  thread_local std::vector<Edge*> active;
+  thread_local std::vector<int> xs;
+  edges.clear();
+  for (std::size_t i = 0; i < n; ++i) addEdge(edges, p[i], p[(i + 1) % n], rows.height - 1);
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+  active.clear();
+  std::size_t next = 0;
+  for (int y = edges.front().top; next < edges.size() || !active.empty(); ++y) {
+    while (next < edges.size() && edges[next].top == y) active.push_back(&edges[next++]);
+    if (active.empty()) {
+      y = edges[next].top - 1;
+      continue;
+    }
+    xs.clear();
+    for (Edge* e : active) xs.push_back(static_cast<int>(e->x >> 16));
+    std::sort(xs.begin(), xs.end());
+    std::uint32_t* line = rows.bits + y * rows.stride;
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+      std::fill(line + xs[k], line + xs[k + 1], colour);
+    // Edges ending on this row leave; the others step to the next row.
+    std::size_t kept = 0;
+    for (Edge* e : active) {
+      if (e->bottom == y) continue;
+      e->x += e->slope;
+      active[kept++] = e;
+    }
+    active.resize(kept);
+  }
+}
+
+// ---- Outline: the hairline stroker's rules, in 26.6 and 16.16 ----
+
+enum Direction { NoDirection = 0, TopToBottom = 1, BottomToTop = 2, LeftToRight = 4, RightToLeft = 8 };
+constexpr int VerticalMask = 3, HorizontalMask = 12;
+enum Caps { NoCaps = 0, CapBegin = 1, CapEnd = 2 };
+
+int fixedDiv(int x, int y) {
+  if (std::abs(x) > 0x7fff) return static_cast<int>((static_cast<long long>(x) << 16) / y);
+  return (x << 16) / y;
+}
+
+int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1); }
+
+struct Stroker {
+  PixelRows rows;
+  std::uint32_t colour;
+  Point lastPixel{INT_MIN, INT_MIN};
+  int lastDir = NoDirection;
+  bool lastAxisAligned = false;
+
+  void pixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= rows.width || y >= rows.height) return;
+    rows.bits[y * rows.stride + x] = colour;
+  }
+
+  // Where the closing segment ends, so the first segment neither repeats
+  // nor drops the pixel where the outline meets itself.
+  void lastPointOf(Point a, Point b) {
+    lastPixel = {-1, -1};
+    int x1 = a.x * 64, y1 = a.y * 64, x2 = b.x * 64, y2 = b.y * 64;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx < dy) {
+      bool swapped = false;
+      if (y1 > y2) {
+        swapped = true;
+        std::swap(y1, y2);
+        std::swap(x1, x2);
+      }
+      const int xinc = fixedDiv(x2 - x1, y2 - y1);
+      int x = x1 << 10;
+      const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
+      const int round = xinc > 0 ? 32 : 0;
+      if (y != ys) {
+        x += (((y << 6) + round - y1) * xinc) >> 6;
+        if (swapped) {
+          lastPixel = {x >> 16, y};
+          lastDir = BottomToTop;
+        } else {
+          lastPixel = {(x + (ys - y - 1) * xinc) >> 16, ys - 1};
+          lastDir = TopToBottom;
+        }
+        lastAxisAligned = std::abs(xinc) < (1 << 14);
+      }
+    } else {
+      if (!dx) return;
+      bool swapped = false;
+      if (x1 > x2) {
+        swapped = true;
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+      }
+      const int yinc = fixedDiv(y2 - y1, x2 - x1);
+      int y = y1 << 10;
+      const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
+      const int round = yinc > 0 ? 32 : 0;
+      if (x != xs) {
+        y += (((x << 6) + round - x1) * yinc) >> 6;
+        if (swapped) {
+          lastPixel = {x, y >> 16};
+          lastDir = RightToLeft;
+        } else {
+          lastPixel = {xs - 1, (y + (xs - x - 1) * yinc) >> 16};
+          lastDir = LeftToRight;
+        }
+        lastAxisAligned = std::abs(yinc) < (1 << 14);
+      }
+    }
+  }
+
+  // One segment, stepped along its major axis: a pixel a row (or column)
+  // where its centre line crosses, the end left out, with a pixel removed
+  // where it would repeat the last one and added where a turn leaves a gap.
+  void line(Point a, Point b) {
+    int x1 = a.x * 64, y1 = a.y * 64, x2 = b.x * 64, y2 = b.y * 64;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    Point last = lastPixel;
+    int caps = NoCaps;
+    if (dx < dy) {
+      int dir = TopToBottom;
+      bool swapped = false;
+      if (y1 > y2) {
+        swapped = true;
+        std::swap(y1, y2);
+        std::swap(x1, x2);
+        caps = swapCaps(caps);
+        dir = BottomToTop;
+      }
+      const int xinc = fixedDiv(x2 - x1, y2 - y1);
+      int x = x1 << 10;
+      if ((lastDir ^ VerticalMask) == dir) caps |= swapped ? CapEnd : CapBegin;
+      if (caps & CapBegin) {
+        y1 -= 32;
+        x -= xinc >> 1;
+      }
+      if (caps & CapEnd) y2 += 32;
+      int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
+      const int round = xinc > 0 ? 32 : 0;
+      if (y != ys) {
+        x += (((y << 6) + round - y1) * xinc) >> 6;
+        Point first{x >> 16, y};
+        last = {(x + (ys - y - 1) * xinc) >> 16, ys - 1};
+        if (swapped) std::swap(first, last);
+        const bool axisAligned = std::abs(xinc) < (1 << 14);
+        if (lastPixel.x >= 0) {
+          if (first == lastPixel) {
+            if (swapped) {
+              --ys;
+            } else {
+              ++y;
+              x += xinc;
+            }
+          } else if (lastDir != dir &&
+                     ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
+                      std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
+            if (swapped) {
+              ++ys;
+            } else {
+              --y;
+              x -= xinc;
+            }
+          }
+        }
+        lastDir = dir;
+        lastAxisAligned = axisAligned;
+        do {
+          pixel(x >> 16, y);
+          x += xinc;
+        } while (++y < ys);
+      }
+    } else {
+      if (!dx) return;
+      int dir = LeftToRight;
+      bool swapped = false;
+      if (x1 > x2) {
+        swapped = true;
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        caps = swapCaps(caps);
+        dir = RightToLeft;
+      }
+      const int yinc = fixedDiv(y2 - y1, x2 - x1);
+      int y = y1 << 10;
+      if ((lastDir ^ HorizontalMask) == dir) caps |= swapped ? CapEnd : CapBegin;
+      if (caps & CapBegin) {
+        x1 -= 32;
+        y -= yinc >> 1;
+      }
+      if (caps & CapEnd) x2 += 32;
+      int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
+      const int round = yinc > 0 ? 32 : 0;
+      if (x != xs) {
+        y += (((x << 6) + round - x1) * yinc) >> 6;
+        Point first{x, y >> 16};
+        last = {xs - 1, (y + (xs - x - 1) * yinc) >> 16};
+        if (swapped) std::swap(first, last);
+        const bool axisAligned = std::abs(yinc) < (1 << 14);
+        if (lastPixel.x >= 0) {
+          if (first == lastPixel) {
+            if (swapped) {
+              --xs;
+            } else {
+              ++x;
+              y += yinc;
+            }
+          } else if (lastDir != dir &&
+                     ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
+                      std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
+            if (swapped) {
+              ++xs;
+            } else {
+              --x;
+              y -= yinc;
+            }
+          }
+        }
+        lastDir = dir;
+        lastAxisAligned = axisAligned;
+        do {
+          pixel(x, y >> 16);
+          y += yinc;
+        } while (++x < xs);
+      }
+    }
+    lastPixel = last;
+  }
+};
+
+void outlinePolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
+  Stroker s{rows, colour};
+  // A polygon closed on its first point takes its last real segment.
+  s.lastPointOf(n > 2 && p[n - 1] == p[0] ? p[n - 2] : p[n - 1], p[0]);
+  for (std::size_t i = 1; i < n; ++i) s.line(p[i - 1], p[i]);
+  s.line(p[n - 1], p[0]);
+}
+
+}  // namespace
+
+bool drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t count,
+                       std::uint32_t fill, std::uint32_t outline) {
+  if (count == 0) return true;
+  int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+  for (std::size_t i = 0; i < count; ++i) {
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
+  }
+  // Wholly beyond an edge (the stroker's bounds reach one pixel past the
+  // picture): nothing of it shows.
+  if (minX > rows.width + 1 || minY > rows.height + 1 || maxX < -1 || maxY < -1) return true;
+  if (minX < 0 || minY < 0 || maxX >= rows.width || maxY >= rows.height) return false;
+  fillPolygon(rows, points, count, fill);
+  outlinePolygon(rows, points, count, outline);
+  return true;
+}
+
+}  // namespace suite::qt
