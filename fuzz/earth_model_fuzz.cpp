@@ -2,7 +2,7 @@
 // from an accepted one: what it writes it must read back.
 #include "common/text_reader.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/earth_model.h"
 #include "rayfan/multiples.h"
 

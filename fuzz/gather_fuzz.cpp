@@ -1,7 +1,7 @@
 // Gather files (".cmp") read into the arrays of a reader.
 #include "common/gather_file.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = suite::fuzz::asFile(data, size, "gather.cmp");

@@ -1,7 +1,7 @@
 // GEOCAST's geological model files (".mod").
 #include "fuzz/fuzz_input.h"
 #include "geocast/geo_model.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -1,7 +1,7 @@
 // LOGTIE's sonic and density logs (".sdt").
 #include "fuzz/fuzz_input.h"
 #include "logtie/well_log.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -1,6 +1,6 @@
 // RAYFAN's RC series files as read back for the multiples.
 #include "fuzz/fuzz_input.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "rayfan/multiples.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // Signal files read as wavelets under each program's rules.
 #include "common/signal_file.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = suite::fuzz::asFile(data, size, "wavelet.sig");

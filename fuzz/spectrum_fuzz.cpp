@@ -1,6 +1,6 @@
 // WAVEBENCH's spectrum files, and what the program computes from one.
 #include "fuzz/fuzz_input.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "wavebench/spectra.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "common/signal_file.h"
 #include "common/suite_segy.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace logtie {
 

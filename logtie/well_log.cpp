@@ -6,7 +6,7 @@
 #include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace logtie {
 

@@ -1,7 +1,7 @@
 #include "moveflat/gather_load.h"
 
 #include "common/gather_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace moveflat {
 

@@ -12,7 +12,7 @@
 #include "common/input_file.h"
 #include "common/numbers.h"
 #include "common/suite_segy.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace plotwin {
 

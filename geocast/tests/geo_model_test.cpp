@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/format.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace geocast {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "logtie/tests/test_files.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace logtie {
 namespace {
