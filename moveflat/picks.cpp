@@ -6,7 +6,7 @@
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/text_reader.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace moveflat {
 
@@ -63,13 +63,12 @@ void writePickFile(const std::string& path, const PickList& list) {
 
 namespace {
 
-PickFileLoad refused(std::string why) {
-  PickFileLoad r;
-  r.refusal = std::move(why);
-  return r;
-}
-
-PickFileLoad readPicks(suite::TextReader& in, int dt) {
+// The list when every check passes, else the first fault found.
+std::optional<PickList> readPicks(suite::TextReader& in, int dt, std::string& fault) {
+  const auto refused = [&](std::string why) {
+    fault = std::move(why);
+    return std::nullopt;
+  };
   const int n = in.readInt();
   in.skipLine();
   if (n > MaxPickEntries)
@@ -98,36 +97,40 @@ PickFileLoad readPicks(suite::TextReader& in, int dt) {
   if (list.back().time < PickEndTime)
     return refused("its times end at " + std::to_string(list.back().time) +
                    " ms and do not reach " + std::to_string(PickEndTime) + " ms");
-  PickFileLoad r;
-  r.list = std::move(list);
-  return r;
+  return list;
 }
 
-PickFileLoad readGuarded(const std::function<suite::TextReader()>& open, int dt) {
+// `noFile` refuses a file that cannot be opened, `unusable` comes before the
+// fault of one that can.
+suite::Loaded<PickList> readGuarded(const std::function<suite::TextReader()>& open, int dt,
+                                    const std::string& noFile, const std::string& unusable) {
+  suite::Loaded<PickList> r;
   std::optional<suite::TextReader> in;
   try {
     in.emplace(open());
-  } catch (const suite::RunTimeError& e) {
-    PickFileLoad r;
-    r.unreadable = true;
-    r.refusal = e.what();
+  } catch (const suite::RunTimeError&) {
+    r.report.refuse(noFile);
     return r;
   }
+  std::string fault;
   try {
-    return readPicks(*in, dt);
+    r.value = readPicks(*in, dt, fault);
   } catch (const suite::RunTimeError& e) {
-    return refused("it does not hold the numbers expected (" + std::string(e.what()) + ")");
+    fault = "it does not hold the numbers expected (" + std::string(e.what()) + ")";
   }
+  if (!r.value) r.report.refuse(unusable + fault);
+  return r;
 }
 
 }  // namespace
 
-PickFileLoad readPickFile(const std::string& path, int dt) {
-  return readGuarded([&] { return suite::TextReader::open(path); }, dt);
+suite::Loaded<PickList> readPickFile(const std::string& path, int dt, const std::string& noFile) {
+  return readGuarded([&] { return suite::TextReader::open(path); }, dt, noFile,
+                     "The T,V picks in " + path + " cannot be used: ");
 }
 
-PickFileLoad readPickText(const std::string& text, int dt) {
-  return readGuarded([&] { return suite::TextReader::fromString(text); }, dt);
+suite::Loaded<PickList> readPickText(const std::string& text, int dt) {
+  return readGuarded([&] { return suite::TextReader::fromString(text); }, dt, "", "");
 }
 
 std::vector<float> velocityFunction(const PickList& list, int dt, int samples) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_report.h"
+
 namespace moveflat {
 
 constexpr int MaxPicks = 20;         // picks in one pass
@@ -48,18 +50,15 @@ std::vector<std::string> pickFileLines(const PickList& list);
 // Writes the file anew; the run time's I/O error when it cannot.
 void writePickFile(const std::string& path, const PickList& list);
 
-// A pick file read back: the list, or why it was refused. `unreadable` tells
-// a file that cannot be opened from one whose content is unusable.
-struct PickFileLoad {
-  std::optional<PickList> list;
-  bool unreadable = false;
-  std::string refusal;
-};
 // Reads and checks a pick file for a gather of sample interval dt (ms):
 // at most 100 entries, velocities above 0, times from 0 up in steps of at
-// least one sample, the last at 2404 ms or later.
-PickFileLoad readPickFile(const std::string& path, int dt);
-PickFileLoad readPickText(const std::string& text, int dt);
+// least one sample, the last at 2404 ms or later. A file that cannot be
+// opened is refused with `noFile` (the two windows that read it word it
+// differently); an unusable one with "The T,V picks in PATH cannot be used: "
+// and the fault.
+suite::Loaded<PickList> readPickFile(const std::string& path, int dt, const std::string& noFile);
+// The same checks on a file's text; a refusal says the fault alone.
+suite::Loaded<PickList> readPickText(const std::string& text, int dt);
 
 // The stacking velocity of output samples 0..samples-1 (sample r at r * dt
 // ms): the first entry's velocity up to its time, then linear steps between

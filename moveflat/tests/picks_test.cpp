@@ -61,17 +61,18 @@ TEST(PickFile, ExactTextAndReadBack) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str(), "4\r\n     0  2000\r\n   400  2000\r\n  1200  2750\r\n  2404  2750\r\n");
-  PickFileLoad back = readPickFile(path, 4);
-  ASSERT_TRUE(back.list) << back.refusal;
-  EXPECT_EQ(*back.list, list);
+  suite::Loaded<PickList> back = readPickFile(path, 4, "no file");
+  ASSERT_TRUE(back.value) << back.report.refusal();
+  EXPECT_EQ(*back.value, list);
   std::filesystem::remove_all(dir);
-  EXPECT_TRUE(readPickFile(path, 4).unreadable);
+  EXPECT_EQ(readPickFile(path, 4, "no file").report.refusal(), "no file");
 }
 
 TEST(PickFile, HandWrittenSpacingReadsTheSame) {
-  PickFileLoad r = readPickText("4 trailing words\n0 2000\n  400     2000 x\n1200\t2750\n2404 2750", 4);
-  ASSERT_TRUE(r.list) << r.refusal;
-  EXPECT_EQ(*r.list, entries({{0, 2000}, {400, 2000}, {1200, 2750}, {2404, 2750}}));
+  suite::Loaded<PickList> r =
+      readPickText("4 trailing words\n0 2000\n  400     2000 x\n1200\t2750\n2404 2750", 4);
+  ASSERT_TRUE(r.value) << r.report.refusal();
+  EXPECT_EQ(*r.value, entries({{0, 2000}, {400, 2000}, {1200, 2750}, {2404, 2750}}));
 }
 
 TEST(PickFile, UnusableFilesAreRefusedNamingTheFault) {
@@ -93,10 +94,10 @@ TEST(PickFile, UnusableFilesAreRefusedNamingTheFault) {
       {"3\n0 2000\n2404 2500\n", "numbers expected"},  // too short
   };
   for (const Case& c : cases) {
-    PickFileLoad r = readPickText(c.text, 4);
-    EXPECT_FALSE(r.list) << c.text;
-    EXPECT_FALSE(r.unreadable);
-    EXPECT_NE(r.refusal.find(c.fault), std::string::npos) << r.refusal;
+    suite::Loaded<PickList> r = readPickText(c.text, 4);
+    EXPECT_FALSE(r.value) << c.text;
+    ASSERT_TRUE(r.report.refused());
+    EXPECT_NE(r.report.refusal().find(c.fault), std::string::npos) << r.report.refusal();
   }
 }
 
