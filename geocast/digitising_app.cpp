@@ -183,13 +183,10 @@ void GeocastApp::LithologiesNew1Click() {
 }
 
 void GeocastApp::OpenBitmap1Click() {
-  suite::FileDialog d;
-  d.title = "Open Bitmap";
-  d.initialDir = dataFolder;
-  d.defaultExt = "bmp";
   // BMP as scanners write it, and the PNG and JPEG files of today's scanners.
-  d.filter = "*.bmp|*.bmp|*.png|*.png|*.jpg; *.jpeg|*.jpg;*.jpeg|Pictures|*.bmp;*.png;*.jpg;*.jpeg";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open Bitmap", .initialDir = dataFolder, .defaultExt = "bmp",
+       .filter = "*.bmp|*.bmp|*.png|*.png|*.jpg; *.jpeg|*.jpg;*.jpeg|Pictures|*.bmp;*.png;*.jpg;*.jpeg"});
   if (!path) return;
   suite::Picture loaded;
   loaded.name = "loaded";

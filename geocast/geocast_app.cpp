@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/signal_file.h"
 #include "geocast/start_picture.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace geocast {
 
@@ -201,12 +201,10 @@ void GeocastApp::OpenModel1Click() {
     shell_.message("Please set a data path via Configure");
     return;
   }
-  suite::FileDialog d;
-  d.title = "Open Geological Model";
-  d.initialDir = dataFolder;
-  d.defaultExt = "mod";
-  d.filter = "*.mod|*.mod";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = shell_.openDialog({.title = "Open Geological Model",
+                                                       .initialDir = dataFolder,
+                                                       .defaultExt = "mod",
+                                                       .filter = "*.mod|*.mod"});
   if (!path) return;
   openModel(*path);
 }
@@ -333,12 +331,8 @@ void GeocastApp::Wavelet1Click() {
     shell_.message(kNoModel);
     return;
   }
-  suite::FileDialog d;
-  d.title = "Open Wavelet";
-  d.initialDir = dataFolder;
-  d.defaultExt = "sig";
-  d.filter = "*.sig|*.sig";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open Wavelet", .initialDir = dataFolder, .defaultExt = "sig", .filter = "*.sig|*.sig"});
   if (!path) return;
   suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::geocastWaveletRules());
   // A refused file leaves the wavelet loaded before in force, name included.

@@ -14,7 +14,7 @@
 #include "moveflat/gather_load.h"
 #include "moveflat/panels.h"
 #include "moveflat/title_picture.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 namespace moveflat {
 
@@ -222,12 +222,8 @@ void MoveflatApp::Open1Click() {
     return;
   }
   eraseAll();
-  suite::FileDialog d;
-  d.title = "Open";
-  d.initialDir = dataFolder;
-  d.filter = "*.cmp|*.cmp|All files|*.*";
-  d.defaultExt = "cmp";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open", .initialDir = dataFolder, .defaultExt = "cmp", .filter = "*.cmp|*.cmp|All files|*.*"});
   if (!path) return;
   openGather(*path);
 }
@@ -299,16 +295,11 @@ void MoveflatApp::constantAction() {
 }
 
 bool MoveflatApp::readPicks(bool forSettings) {
-  PickFileLoad load = readPickFile(pickFilePath(), gather.sampleInterval);
-  if (load.list) {
-    savedPicks = std::move(*load.list);
-    return true;
-  }
-  if (load.unreadable)
-    shell_.message(forSettings ? kNoPickFileSettings : kNoPickFileDisplay);
-  else
-    shell_.message("The T,V picks in " + pickFilePath() + " cannot be used: " + load.refusal);
-  return false;
+  suite::Loaded<PickList> load = readPickFile(
+      pickFilePath(), gather.sampleInterval, forSettings ? kNoPickFileSettings : kNoPickFileDisplay);
+  if (!load.report.show(shell_)) return false;
+  savedPicks = std::move(*load.value);
+  return true;
 }
 
 void MoveflatApp::VelocityGroupClick() {

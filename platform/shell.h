@@ -15,13 +15,17 @@
 namespace suite {
 
 // Filter strings are written the way the programs give them:
-// "*.sgy|*.sgy|*.dat|*.dat" (pairs of description and pattern).
+// "*.sgy|*.sgy|*.dat|*.dat" (pairs of description and pattern). A program
+// names only what it sets, where it asks:
+//   shell_.openDialog({.title = "Open", .initialDir = dataFolder, .defaultExt = "sgy",
+//                      .filter = "*.sgy|*.sgy"});
+// (every member has an initialiser, so leaving one out is not a mistake).
 struct FileDialog {
-  std::string title;
-  std::string initialDir;
-  std::string defaultExt;  // without the dot: "sig"
-  std::string filter;
-  std::string fileName;  // proposed name
+  std::string title{};
+  std::string initialDir{};
+  std::string defaultExt{};  // without the dot: "sig"
+  std::string filter{};
+  std::string fileName{};  // proposed name
 };
 
 class PrintJob {

@@ -269,12 +269,8 @@ void PlotwinApp::Open1Click() {
   }
   // The kind and coding of the open file stay until another file is
   // chosen: cancelling the dialog must not change how it is read and drawn.
-  suite::FileDialog d;
-  d.title = "Open";
-  d.initialDir = dataFolder;
-  d.defaultExt = "sgy";
-  d.filter = "*.sgy|*.sgy|*.dat|*.dat";
-  std::optional<std::string> path = shell_.openDialog(d);
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open", .initialDir = dataFolder, .defaultExt = "sgy", .filter = "*.sgy|*.sgy|*.dat|*.dat"});
   if (!path) return;
   openFile(*path);
 }
@@ -665,13 +661,9 @@ void PlotwinApp::Draw1Click() {
 }
 
 void PlotwinApp::SaveAs1Click() {
-  suite::FileDialog d;
-  d.title = "Save As";
-  d.initialDir = dataFolder;
-  d.defaultExt = "bmp";
   // PNG is offered beside the bitmap: smaller files for the same picture.
-  d.filter = "*.bmp|*.bmp|*.png|*.png";
-  std::optional<std::string> path = shell_.saveDialog(d);
+  std::optional<std::string> path = shell_.saveDialog(
+      {.title = "Save As", .initialDir = dataFolder, .defaultExt = "bmp", .filter = "*.bmp|*.bmp|*.png|*.png"});
   if (!path) return;
   if (!shell_.savePicture(form4.Image1, *path)) throw suite::ioError(5);
 }

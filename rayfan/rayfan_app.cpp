@@ -179,12 +179,10 @@ bool RayfanApp::loadModel(const std::string& path, bool multiples) {
 }
 
 std::optional<std::string> RayfanApp::askOpen(const std::string& title, const std::string& ext) {
-  suite::FileDialog d;
-  d.title = title;
-  d.initialDir = dataFolder;
-  d.defaultExt = ext;
-  d.filter = "*." + ext + "|*." + ext + "|All Files|*.*";
-  return shell_.openDialog(d);
+  return shell_.openDialog({.title = title,
+                            .initialDir = dataFolder,
+                            .defaultExt = ext,
+                            .filter = "*." + ext + "|*." + ext + "|All Files|*.*"});
 }
 
 void RayfanApp::EarthModel1Click() {

@@ -349,11 +349,8 @@ void WavebenchApp::Open1Click() {
     return;
   }
   clearSpectra();
-  suite::FileDialog d;
-  d.initialDir = dataFolder;
-  d.defaultExt = "fdt";
-  d.filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*";
-  const std::optional<std::string> path = shell_.openDialog(d);
+  const std::optional<std::string> path = shell_.openDialog(
+      {.initialDir = dataFolder, .defaultExt = "fdt", .filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*"});
   if (!path) return;
   openSpectrumFile(*path);
 }
@@ -386,11 +383,8 @@ void WavebenchApp::SaveSpectra1Click() {
     shell_.message(kNoSpectra);
     return;
   }
-  suite::FileDialog d;
-  d.initialDir = dataFolder;
-  d.defaultExt = "fdt";
-  d.filter = "Fourier Data File [*.fdt]|*.fdt";
-  const std::optional<std::string> path = shell_.saveDialog(d);
+  const std::optional<std::string> path = shell_.saveDialog(
+      {.initialDir = dataFolder, .defaultExt = "fdt", .filter = "Fourier Data File [*.fdt]|*.fdt"});
   if (!path) return;
   writeSpectrumFile(*path, spectra);
 }
@@ -607,11 +601,8 @@ void WavebenchApp::SaveSignal1Click() {
     shell_.message("Please draw signals before saving");
     return;
   }
-  suite::FileDialog d;
-  d.initialDir = dataFolder;
-  d.defaultExt = "sig";
-  d.filter = "Signal File [*.sig]|*.sig";
-  const std::optional<std::string> path = shell_.saveDialog(d);
+  const std::optional<std::string> path = shell_.saveDialog(
+      {.initialDir = dataFolder, .defaultExt = "sig", .filter = "Signal File [*.sig]|*.sig"});
   if (!path) return;
   const SavedSignal out = signalToSave(signal, clipped, clipStart, clipEnd);
   suite::writeWavebenchSignal(*path, signalTitle, signal.interval, out.firstIndex, out.values);
