@@ -36,6 +36,11 @@ class TempFolder {
 
   // The folder with '/' appended, as a DataFolder.
   std::string folder() const { return path_.string() + "/"; }
+  // The path of a file in the folder, as text or as a path.
+  std::string path(const std::string& name) const { return (path_ / name).string(); }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // The folder without its '/', as a user would type it.
+  std::string string() const { return path_.string(); }
   std::string write(const std::string& name, const std::string& text) const {
     std::ofstream(path_ / name, std::ios::binary) << text;
     return (path_ / name).string();

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "geocast/geocast_app.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 
 namespace geocast {
 namespace {
@@ -29,31 +29,14 @@ class BitmapShell : public suite::FakeShell {
   }
 };
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class Digitising : public ::testing::Test {
+class Digitising : public suite::test::AppFixture<GeocastApp, BitmapShell> {
  protected:
-  BitmapShell shell;
-  GeocastApp app{shell};
-  fs::path dir;
-
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("geocast_digitising_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     shell.attach(app);
-    shell.show(app.main.window);
-    ASSERT_TRUE(shell.setDataPath(app.main.window, {"Configure", "Set Data Path"},
-                                  app.setDataPath.Edit1, app.setDataPath.OKButton, dir.string()));
+    shell.show(main());
+    dataPathVia({"Configure", "Set Data Path"}, app.setDataPath);
+    setDataPath(dir.string());
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> said(const std::vector<std::string>& path) {
     return shell.messagesOf(app.modelCreation.window, path);
@@ -108,7 +91,7 @@ class Digitising : public ::testing::Test {
     sequence(seq);
     for (int y : ys) press(x, y);
   }
-  std::string digitisingFile() { return slurp(dir / "Wedge.txt"); }
+  std::string digitisingFile() { return dir.read("Wedge.txt"); }
 };
 
 TEST_F(Digitising, PreconditionsOfCalibrateAndMeasure) {

@@ -2,29 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/data_path.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 
 namespace geocast {
 namespace {
 
-using suite::FakeShell;
-
-class GeocastShell : public ::testing::Test {
+class GeocastShell : public suite::test::AppFixture<GeocastApp> {
  protected:
-  FakeShell shell;
-  GeocastApp app{shell};
-  suite::Window& main() { return app.main.window; }
-  bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
-  void setDataPath(const std::string& text) {
-    ASSERT_TRUE(shell.setDataPath(main(), {"Configure", "Set Data Path"}, app.setDataPath.Edit1,
-                                  app.setDataPath.OKButton, text));
-  }
-  std::string messageOf(std::vector<std::string> path) {
-    const std::vector<std::string> said = shell.messagesOf(main(), path);
-    EXPECT_EQ(said.size(), 1u);
-    return said.empty() ? "" : said.back();
-  }
+  GeocastShell() { dataPathVia({"Configure", "Set Data Path"}, app.setDataPath); }
 };
 
 TEST_F(GeocastShell, OpensWithItsMenusReadyAndItsPicture) {

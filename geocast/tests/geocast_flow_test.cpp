@@ -10,19 +10,12 @@
 #include <unistd.h>
 
 #include "geocast/geocast_app.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 
 namespace geocast {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string crlf(const std::vector<std::string>& lines) {
   std::string s;
@@ -34,40 +27,24 @@ const char* const kModel =
     "Wedge\r\n2\r\n1   2000 2.07\r\n2   3000 2.29\r\n2\r\n      0  1\r\n  1   500  2\r\n"
     "   1000  1\r\n  1   600  2\r\n700\r\n";
 
-class GeocastFlow : public ::testing::Test {
+class GeocastFlow : public suite::test::AppFixture<GeocastApp> {
  protected:
-  suite::FakeShell shell;
-  GeocastApp app{shell};
-  fs::path dir;
-
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("geocast_flow_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     shell.attach(app);
-    shell.show(app.main.window);
-    ASSERT_TRUE(choose({"Configure", "Set Data Path"}));
-    app.setDataPath.Edit1.text = dir.string();
-    shell.click(app.setDataPath.OKButton);
-    ASSERT_EQ(app.dataFolder, dir.string() + "/");
+    shell.show(main());
+    dataPathVia({"Configure", "Set Data Path"}, app.setDataPath);
+    setDataPath(dir.string());
+    ASSERT_EQ(app.dataFolder, dir.folder());
   }
-  void TearDown() override { fs::remove_all(dir); }
 
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
-  bool choose(std::vector<std::string> p) { return shell.choose(app.main.window, p); }
   std::vector<std::string> run(std::vector<std::string> p) {
     shell.messages.clear();
     EXPECT_TRUE(choose(p));
     return shell.messages;
   }
   void openModel(const std::string& name, const std::string& text) {
-    write(name, text);
-    shell.openAnswers.push_back(path(name));
+    dir.write(name, text);
+    shell.openAnswers.push_back(dir.path(name));
     ASSERT_TRUE(choose({"Geological model", "Open"}));
   }
   // A wavelet with a single spike at time 0 (1 ms).
@@ -76,8 +53,8 @@ class GeocastFlow : public ::testing::Test {
                                       std::to_string(before + after + 1) + "   " +
                                           std::to_string(-before)};
     for (int i = -before; i <= after; ++i) lines.push_back(i == 0 ? "1.0" : "0.0");
-    write("spike.sig", crlf(lines));
-    shell.openAnswers.push_back(path("spike.sig"));
+    dir.write("spike.sig", crlf(lines));
+    shell.openAnswers.push_back(dir.path("spike.sig"));
     ASSERT_TRUE(choose({"Seismic section", "Wavelet"}));
   }
   void checkParameters(const char* trace, const char* sample, const char* peak,
@@ -142,7 +119,7 @@ TEST_F(GeocastFlow, APassingCheckFillsDensitiesAndStartsTheDigitisingFile) {
   EXPECT_EQ(lith().density[0].text, "2.073");
   EXPECT_EQ(lith().density[1].text, "2.147");
   EXPECT_EQ(app.lithologyTable.count, 2);
-  EXPECT_EQ(slurp(dir / "Pinchout.txt"),
+  EXPECT_EQ(dir.read("Pinchout.txt"),
             crlf({"Pinchout", "2", "1  2000.00   2.07", "2  2300.00   2.15"}));
 
   // A typed density is kept as typed.
@@ -254,7 +231,7 @@ TEST_F(GeocastFlow, OkNeedsACheckAndThenWritesTheBoxesAsTheyStand) {
   shell.click(f.OKButton);
   EXPECT_FALSE(f.window.visible);
   EXPECT_EQ(app.parameters.traceInterval, 500);
-  EXPECT_EQ(slurp(dir / "Wedge.par"), crlf({"Wedge", "500", "2", "  0.015", " 70.000"}));
+  EXPECT_EQ(dir.read("Wedge.par"), crlf({"Wedge", "500", "2", "  0.015", " 70.000"}));
   // Showing the window again starts from the defaults, unchecked.
   ASSERT_TRUE(choose({"Seismic section", "Parameters", "New"}));
   EXPECT_EQ(f.Edit1.text, "20");
@@ -264,11 +241,11 @@ TEST_F(GeocastFlow, OkNeedsACheckAndThenWritesTheBoxesAsTheyStand) {
 }
 
 TEST_F(GeocastFlow, LastUsedAfterDigitisingWritesDefaultsThenReadsThemBack) {
-  write("Dig.txt", crlf({"Dig", "2", "1  2000.00   2.07", "2  3000.00   2.29", "1", "1",
+  dir.write("Dig.txt", crlf({"Dig", "2", "1  2000.00   2.07", "2  3000.00   2.29", "1", "1",
                          "0.0 500.0", "1/2", "2", "1", "1000.0 600.0", "1/2"}));
   app.geoModelName = "Dig";
   app.finishModel();
-  EXPECT_EQ(shell.lastMessage(), "Geological Model data saved in " + path("Dig.mod"));
+  EXPECT_EQ(shell.lastMessage(), "Geological Model data saved in " + dir.path("Dig.mod"));
   EXPECT_TRUE(app.modelCreated);
 
   EXPECT_EQ(run({"Seismic section", "Parameters", "Last Used"}),
@@ -277,7 +254,7 @@ TEST_F(GeocastFlow, LastUsedAfterDigitisingWritesDefaultsThenReadsThemBack) {
   EXPECT_TRUE(app.modelOpened) << "opening the submenu read the model back";
   EXPECT_FALSE(app.modelCreated);
   EXPECT_EQ(app.model.cps.size(), 2u);
-  EXPECT_EQ(slurp(dir / "Dig.par"), crlf({"Dig", "20", "2", "  0.020", " 70.0"}));
+  EXPECT_EQ(dir.read("Dig.par"), crlf({"Dig", "20", "2", "  0.020", " 70.0"}));
 
   app.parameters = SectionParameters{99, 4, 0.1f, 1};
   EXPECT_EQ(run({"Seismic section", "Parameters", "Last Used"}),
@@ -303,7 +280,7 @@ TEST_F(GeocastFlow, TheParametersSubmenuReportsAModelNotYetFinished) {
 
 TEST_F(GeocastFlow, AModelDigitisedAfterAnotherWasOpenedIsReadBackBeforeSynthesis) {
   openModel("wedge.mod", kModel);
-  write("Flat.txt", crlf({"Flat", "2", "1  2000.00   2.07", "2  2500.00   2.19", "1", "2",
+  dir.write("Flat.txt", crlf({"Flat", "2", "1  2000.00   2.07", "2  2500.00   2.19", "1", "2",
                           "0.0 100.0", "0.0 200.0", "2/1/2", "2", "2", "400.0 100.0",
                           "400.0 200.0", "2/1/2"}));
   app.geoModelName = "Flat";
@@ -320,24 +297,24 @@ TEST_F(GeocastFlow, AWaveletMustHaveA1MsInterval) {
   loadSpike();
   ASSERT_TRUE(app.waveletLoaded);
   EXPECT_EQ(shell.openDialogs.back().filter, "*.sig|*.sig");
-  EXPECT_EQ(app.wavelet->path, path("spike.sig"));
+  EXPECT_EQ(app.wavelet->path, dir.path("spike.sig"));
   EXPECT_EQ(app.wavelet->firstMs, -2);
   EXPECT_EQ(app.wavelet->samples[2], 1000.0f);
 
-  write("w2.sig", crlf({"two ms", "2", "3 0", "1", "2", "1"}));
-  shell.openAnswers.push_back(path("w2.sig"));
+  dir.write("w2.sig", crlf({"two ms", "2", "3 0", "1", "2", "1"}));
+  shell.openAnswers.push_back(dir.path("w2.sig"));
   EXPECT_EQ(run({"Seismic section", "Wavelet"}),
             std::vector<std::string>{"Wavelet's sample interval must be 1 ms: please check data"});
-  EXPECT_EQ(app.wavelet->path, path("spike.sig")) << "the wavelet before stays in force";
+  EXPECT_EQ(app.wavelet->path, dir.path("spike.sig")) << "the wavelet before stays in force";
 
   std::vector<std::string> big = {"long", "1", "201 0"};
   for (int i = 0; i < 201; ++i) big.push_back("1");
-  write("long.sig", crlf(big));
-  shell.openAnswers.push_back(path("long.sig"));
+  dir.write("long.sig", crlf(big));
+  shell.openAnswers.push_back(dir.path("long.sig"));
   std::vector<std::string> said = run({"Seismic section", "Wavelet"});
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("200"), std::string::npos) << said[0];
-  EXPECT_EQ(app.wavelet->path, path("spike.sig"));
+  EXPECT_EQ(app.wavelet->path, dir.path("spike.sig"));
 }
 
 TEST_F(GeocastFlow, CreateWritesTheListingAndTheSectionTheSameEachTime) {
@@ -354,16 +331,16 @@ TEST_F(GeocastFlow, CreateWritesTheListingAndTheSectionTheSameEachTime) {
   EXPECT_GT(shell.updates, 2);
   // 700 ms at 2 ms: 351 samples a trace.
   EXPECT_EQ(fs::file_size(dir / "Wedge.sgy"), 3600u + 51u * (240u + 4u * 351u));
-  const std::string first = slurp(dir / "Wedge.sgy");
-  const std::string listing = slurp(dir / "Wedge.tmp");
+  const std::string first = dir.read("Wedge.sgy");
+  const std::string listing = dir.read("Wedge.tmp");
   // Trace 1 is CP 1: one interface, two units, at 500 m.
   const std::string head = crlf({"Wedge", "2", "  1  2000.0 2.07", "  2  3000.0 2.29", "51", "1",
                   "  2000.0    2.07", "  3000.0    2.29", "   500.0"});
   EXPECT_EQ(listing.substr(0, head.size()), head);
 
   run({"Seismic section", "Create"});
-  EXPECT_EQ(slurp(dir / "Wedge.sgy"), first) << "the noise starts from the same seed";
-  EXPECT_EQ(slurp(dir / "Wedge.tmp"), listing);
+  EXPECT_EQ(dir.read("Wedge.sgy"), first) << "the noise starts from the same seed";
+  EXPECT_EQ(dir.read("Wedge.tmp"), listing);
 }
 
 TEST_F(GeocastFlow, WithoutNoiseOrContrastEverySampleIs0Point001) {
@@ -373,7 +350,7 @@ TEST_F(GeocastFlow, WithoutNoiseOrContrastEverySampleIs0Point001) {
   checkParameters("20", "4", "0", "70");
   loadSpike();
   run({"Seismic section", "Create"});
-  const std::string file = slurp(dir / "Same.sgy");
+  const std::string file = dir.read("Same.sgy");
   const std::size_t ns = 126, traces = 6;  // 500 ms at 4 ms; 0 to 100 m at 20 m
   ASSERT_EQ(file.size(), 3600 + traces * (240 + 4 * ns));
   for (std::size_t t = 0; t < traces; ++t)

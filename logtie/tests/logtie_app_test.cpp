@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "common/data_path.h"
 #include "logtie/tests/test_files.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 
 namespace logtie {
 namespace {
 
-using suite::FakeShell;
-
-class LogtieShell : public ::testing::Test {
+class LogtieShell : public suite::test::AppFixture<LogtieApp> {
  protected:
-  FakeShell shell;
-  LogtieApp app{shell};
-  suite::Window& main() { return app.main.window; }
-  bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
-  void continueToMenus() { shell.click(app.main.ContinueButton); }
-  void setDataPath(const std::string& text) {
-    ASSERT_TRUE(shell.setDataPath(main(), {"Configure"}, app.configure.Edit1,
-                                  app.configure.OKButton, text));
-  }
+  LogtieShell() { dataPathVia({"Configure"}, app.configure); }
 };
 
 TEST_F(LogtieShell, StartsOnTheTitleWithOnlyHelpEnabled) {
@@ -41,7 +30,7 @@ TEST_F(LogtieShell, StartsOnTheTitleWithOnlyHelpEnabled) {
 }
 
 TEST(LogtieBuilds, DesignSizeBuildKeepsTheDesignedClientArea) {
-  FakeShell shell;
+  suite::FakeShell shell;
   LogtieApp app(shell, Build::DesignSize);
   EXPECT_EQ(app.main.window.width, 587);
   EXPECT_EQ(app.main.window.height, 457);
@@ -151,7 +140,6 @@ TEST_F(LogtieShell, HelpWindowsAndExit) {
 // 4-ms wavelet, the program past "Continue" with the folder confirmed.
 class LogtieFlow : public LogtieShell {
  protected:
-  test::TempFolder dir;
   std::string logPath, waveletPath;
   void SetUp() override {
     std::vector<std::string> samples = test::repeated(126, "80 2.2");

@@ -1,39 +1,22 @@
 #include "moveflat/moveflat_app.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "common/data_path.h"
 #include "common/numbers.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 
 namespace moveflat {
 namespace {
 
-using suite::FakeShell;
 
-class MoveflatShell : public ::testing::Test {
+class MoveflatShell : public suite::test::AppFixture<MoveflatApp> {
  protected:
-  FakeShell shell;
-  MoveflatApp app{shell};
-  suite::Window& main() { return app.main.window; }
-  bool choose(std::vector<std::string> path) { return shell.choose(main(), path); }
-  void continueToMenus() { shell.click(app.main.ContinueButton); }
-  void setDataPath(const std::string& text) {
-    ASSERT_TRUE(shell.setDataPath(main(), {"Configure", "Set Data Path"}, app.setDataPath.Edit1,
-                                  app.setDataPath.OKButton, text));
-  }
-  std::string messageOf(std::vector<std::string> path) {
-    const std::vector<std::string> said = shell.messagesOf(main(), path);
-    EXPECT_EQ(said.size(), 1u);
-    return said.empty() ? "" : said.back();
-  }
+  MoveflatShell() { dataPathVia({"Configure", "Set Data Path"}, app.setDataPath); }
 };
 
 TEST_F(MoveflatShell, StartsOnTheTitleWithTheWorkMenusDisabled) {
@@ -145,7 +128,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using suite::DrawOp;
-using suite::FakeShell;
 
 // A gather file as RAYFAN writes it: K + 1 traces of `samples` values, each
 // the nearest integer to f(k, time in ms) + 1.
@@ -166,26 +148,17 @@ double reflection(int k, double t, int d, double t0, double v = 2000) {
   return 1000 * std::max(0.0, 1 - std::abs(t - arrival) / 20);
 }
 
-class MoveflatFlow : public ::testing::Test {
+class MoveflatFlow : public suite::test::AppFixture<MoveflatApp> {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("moveflat_app_" + std::to_string(::getpid()));
-  FakeShell shell;
-  MoveflatApp app{shell};
-
   void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     shell.attach(app);
-    shell.show(app.main.window);
-    shell.click(app.main.ContinueButton);
-    ASSERT_TRUE(shell.choose(app.main.window, {"Configure", "Set Data Path"}));
-    app.setDataPath.Edit1.text = dir.string();
-    shell.click(app.setDataPath.OKButton);
+    shell.show(main());
+    continueToMenus();
+    dataPathVia({"Configure", "Set Data Path"}, app.setDataPath);
+    setDataPath(dir.string());
     writeGatherFile(dir / "flat.cmp", 40, 60, [](int k, double t) { return reflection(k, t, 60, 500); });
   }
-  void TearDown() override { fs::remove_all(dir); }
 
-  bool choose(std::vector<std::string> path) { return shell.choose(app.main.window, path); }
   void open(const std::string& name) {
     shell.openAnswers.push_back((dir / name).string());
     ASSERT_TRUE(choose({"File", "Open"}));
@@ -202,12 +175,6 @@ class MoveflatFlow : public ::testing::Test {
   }
   void display() { ASSERT_TRUE(choose({"Display"})); }
   void click(int x, int y) { shell.mouseDown(app.main.Screen, x, y); }
-  std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 };
 
 TEST_F(MoveflatFlow, OpenLoadsARayfanGatherAndRefusesWhatDoesNotFit) {
@@ -397,7 +364,7 @@ TEST_F(MoveflatFlow, PickSaveAndRestackWithTheSavedVelocities) {
   EXPECT_EQ(shell.messages, (std::vector<std::string>{
                                 "Picks will be checked for duplicate times",
                                 "Click Settings/ Variable velocity to see final stacked trace"}));
-  EXPECT_EQ(readFile(dir / "flat.tvd"),
+  EXPECT_EQ(dir.read("flat.tvd"),
             "4\r\n     0  2000\r\n   400  2000\r\n  1200  2750\r\n  2404  2750\r\n");
   EXPECT_FALSE(app.picking);
   EXPECT_TRUE(app.pickFileAvailable);
@@ -457,7 +424,7 @@ TEST_F(MoveflatFlow, TwentyPicksAPass) {
   EXPECT_EQ(shell.lastMessage(),
             "At most 20 picks can be made in one pass: save them with T,V Picks/ Save");
   ASSERT_TRUE(choose({"T,V Picks", "Save"}));
-  EXPECT_EQ(readFile(dir / "flat.tvd").substr(0, 4), "22\r\n");
+  EXPECT_EQ(dir.read("flat.tvd").substr(0, 4), "22\r\n");
 }
 
 TEST_F(MoveflatFlow, PrintDrawsTheThreeItemsOnOnePage) {

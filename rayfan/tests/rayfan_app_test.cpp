@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/atomic_file.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 #include "rayfan/tests/test_files.h"
 
 namespace rayfan {
@@ -21,23 +21,22 @@ const char* const NineLayers =
     "nine\n9\n0 1800 2\n100 2000 2.1\n200 2200 2.2\n300 2400 2.3\n400 2600 2.4\n"
     "500 2800 2.5\n600 3000 2.5\n700 3200 2.6\n800 3400 2.6\n";
 
-class RayfanAppTest : public ::testing::Test {
+class RayfanAppTest : public suite::test::AppFixture<RayfanApp> {
  protected:
-  RayfanAppTest() : app(shell, suite::HelpTexts{"manual", "quick"}) {
+  RayfanAppTest() : AppFixture(suite::HelpTexts{"manual", "quick"}) {
     // Without a data folder the program writes into the working folder:
     // make that the test's own folder, not the source tree.
     std::filesystem::current_path(dir.folder());
     app.noiseSeed = 99;
     modelPath = dir.write("5layer.mod", test::exampleModel());
     waveletPath = dir.write("ricker.sig", Wavelet);
+    dataPathVia({"Configure", "Data Path"}, app.dataPath);
   }
 
-  bool choose(std::vector<std::string> path) { return shell.choose(app.main.window, path); }
   ~RayfanAppTest() override { std::filesystem::current_path(home); }
   void start() {
     shell.click(app.main.Button1);
-    ASSERT_TRUE(shell.setDataPath(app.main.window, {"Configure", "Data Path"}, app.dataPath.Edit1,
-                                  app.dataPath.OKButton, dir.folder()));
+    setDataPath(dir.folder());
   }
   void openModel(const std::string& path) {
     shell.openAnswers.push_back(path);
@@ -59,9 +58,6 @@ class RayfanAppTest : public ::testing::Test {
   }
 
   std::filesystem::path home = std::filesystem::current_path();
-  test::TempFolder dir;
-  suite::FakeShell shell;
-  RayfanApp app;
   std::string modelPath, waveletPath;
 };
 

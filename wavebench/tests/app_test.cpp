@@ -4,7 +4,7 @@
 
 #include "common/data_path.h"
 #include "common/signal_file.h"
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 #include "wavebench/tests/test_files.h"
 
 namespace wavebench {
@@ -14,15 +14,12 @@ using suite::FakeShell;
 using Path = std::vector<std::string>;
 
 // The program after "Continue", with the data path window once shown.
-class WavebenchProgram : public ::testing::Test {
+class WavebenchProgram : public suite::test::AppFixture<WavebenchApp> {
  protected:
-  FakeShell shell;
-  WavebenchApp app{shell};
   void SetUp() override {
-    shell.click(app.main.ContinueButton);
+    continueToMenus();
     shell.messages.clear();
   }
-  bool choose(const Path& p) { return shell.choose(app.main.window, p); }
   void rickerDefaults(const std::string& title = "Ricker 30 Hz") {
     ASSERT_TRUE(choose({"Spectra", "Generate", "Ricker", "Parameters"}));
     app.ricker.Edit4.text = title;
@@ -37,11 +34,6 @@ class WavebenchProgram : public ::testing::Test {
     shell.click(app.signalParameters.CheckButton);
     shell.click(app.signalParameters.CloseButton);
     ASSERT_TRUE(choose({"Signal", "Draw"}));
-  }
-  std::vector<std::string> messages() {
-    auto m = shell.messages;
-    shell.messages.clear();
-    return m;
   }
 };
 
@@ -73,8 +65,6 @@ TEST(WavebenchAppStart, MenusWaitForContinue) {
 
 
 using testing::readAll;
-using testing::tempPath;
-using testing::writeTemp;
 
 TEST_F(WavebenchProgram, DefaultRickerSpectrum) {
   ASSERT_TRUE(choose({"Spectra", "Generate", "Ricker", "Parameters"}));
@@ -82,12 +72,12 @@ TEST_F(WavebenchProgram, DefaultRickerSpectrum) {
   EXPECT_EQ(app.ricker.Edit2.text, "2");
   EXPECT_EQ(app.ricker.Edit3.text, "0");
   shell.click(app.ricker.CheckButton);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "Please enter a Descriptive Title: default is entered meantime",
                             "Parameters OK"}));
   EXPECT_EQ(app.ricker.Edit4.text, "???");
   ASSERT_TRUE(choose({"Spectra", "Draw"}));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(takeMessages().empty());
   EXPECT_TRUE(app.spectraDrawn);
   ASSERT_EQ(app.spectra.count(), 45);
   const auto& list = app.spectralData.ListBox1.items;
@@ -147,7 +137,7 @@ TEST_F(WavebenchProgram, RickerCheckRepairsEveryEntry) {
     app.ricker.Edit3.text = c.p;
     app.ricker.Edit4.text = c.title;
     shell.click(app.ricker.CheckButton);
-    EXPECT_EQ(messages(), c.expected) << c.fc << " " << c.s << " " << c.p;
+    EXPECT_EQ(takeMessages(), c.expected) << c.fc << " " << c.s << " " << c.p;
     EXPECT_EQ(app.ricker.Edit1.text, c.fcAfter);
     EXPECT_EQ(app.ricker.Edit2.text, c.sAfter);
     EXPECT_EQ(app.ricker.Edit3.text, c.pAfter);
@@ -165,14 +155,14 @@ TEST_F(WavebenchProgram, RickerCheckThatCannotEndStopsWithTheHighestCentreFreque
   app.ricker.Edit1.text = "54";
   app.ricker.Edit4.text = "t";
   shell.click(app.ricker.CheckButton);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "Please increase spectral components via Configure/ Spectral Density",
                             "Centre Frequency is too high for 20 spectral components: the highest "
                             "is 53 Hz"}));
   EXPECT_FALSE(app.rickerChecked);
   app.ricker.Edit1.text = "53";
   shell.click(app.ricker.CheckButton);
-  EXPECT_EQ(messages().back(), "Parameters OK");
+  EXPECT_EQ(takeMessages().back(), "Parameters OK");
   EXPECT_EQ(app.ricker.Edit2.text, "8");
   choose({"Spectra", "Draw"});
   EXPECT_EQ(app.spectra.count(), 19);
@@ -187,7 +177,7 @@ TEST_F(WavebenchProgram, SpectralDensityRange) {
     shell.click(app.density.OKButton);
     EXPECT_EQ(app.maxComponents, c.m) << c.text;
     EXPECT_EQ(app.density.Edit1.text, c.box);
-    EXPECT_EQ(!messages().empty(), c.message);
+    EXPECT_EQ(!takeMessages().empty(), c.message);
     EXPECT_FALSE(app.density.window.visible);
   }
   choose({"Configure", "Spectral Density"});
@@ -198,22 +188,22 @@ TEST_F(WavebenchProgram, SpectralDensityRange) {
 
 TEST_F(WavebenchProgram, UserDefinedSetAndItsChecks) {
   choose({"Spectra", "Generate", "User-defined", "Create"});
-  EXPECT_EQ(messages().size(), 1u);  // nothing confirmed yet
+  EXPECT_EQ(takeMessages().size(), 1u);  // nothing confirmed yet
   EXPECT_EQ(app.spectra.count(), 0);
   choose({"Spectra", "Generate", "User-defined", "Parameters"});
   EXPECT_EQ(app.userDefined.Edit1.text, "4");
   shell.click(app.userDefined.CloseButton);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please check parameters first"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please check parameters first"}));
   app.userDefined.Edit1.text = "3";
   app.userDefined.Edit2.text = "-200";
   shell.click(app.userDefined.CheckButton);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "Frequency Increment is out of range", "Phase shift is out of range",
                             "Please enter a Descriptive Title: default is entered meantime",
                             "Parameters OK"}));
   app.userDefined.Edit1.text = "1";
   shell.click(app.userDefined.CheckButton);
-  EXPECT_EQ(messages().size(), 2u);  // 1 Hz needs 160 lines: refused, then OK at 4
+  EXPECT_EQ(takeMessages().size(), 2u);  // 1 Hz needs 160 lines: refused, then OK at 4
   EXPECT_EQ(app.userDefined.Edit1.text, "4");
   app.userDefined.Edit1.text = "8";
   app.userDefined.Edit2.text = "90";
@@ -221,9 +211,9 @@ TEST_F(WavebenchProgram, UserDefinedSetAndItsChecks) {
   shell.click(app.userDefined.CheckButton);
   shell.click(app.userDefined.CloseButton);
   EXPECT_FALSE(app.userDefined.window.visible);
-  messages();
+  takeMessages();
   choose({"Spectra", "Generate", "User-defined", "Create"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "Click on spectral lines to set amplitude and phase shift values."}));
   ASSERT_EQ(app.spectra.count(), 20);
   EXPECT_FLOAT_EQ(app.spectra.frequency[19], 160.0f);
@@ -242,7 +232,7 @@ TEST_F(WavebenchProgram, UserDefinedSetAndItsChecks) {
 
 TEST_F(WavebenchProgram, OpenNeedsTheDataPathWindowOnce) {
   choose({"Spectra", "Open"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please set Data Path via Configure on the menu"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please set Data Path via Configure on the menu"}));
   EXPECT_TRUE(shell.openDialogs.empty());
   choose({"Configure", "Set Data Path"});
   shell.hide(app.dataPath.window);  // closed without OK
@@ -252,7 +242,7 @@ TEST_F(WavebenchProgram, OpenNeedsTheDataPathWindowOnce) {
   EXPECT_EQ(shell.openDialogs[0].filter, "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*");
   EXPECT_EQ(shell.openDialogs[0].initialDir, suite::proposedDataPath());
   choose({"Spectra", "Draw"});  // cancelled: nothing to draw
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
 }
 
 TEST_F(WavebenchProgram, DataPathWindowStoresTheFolder) {
@@ -269,7 +259,7 @@ TEST_F(WavebenchProgram, DataPathWindowStoresTheFolder) {
   EXPECT_EQ(app.dataPath.Edit1.text, "/tmp/b/");
   app.dataPath.Edit1.text = std::string(80, 'x');
   shell.click(app.dataPath.OKButton);
-  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(takeMessages().size(), 1u);
   EXPECT_EQ(app.dataFolder, "/tmp/b/");
 }
 
@@ -277,31 +267,31 @@ TEST_F(WavebenchProgram, OpeningFilesThinsAndRefuses) {
   choose({"Configure", "Set Data Path"});
   shell.openAnswers = {"data/wavebench_250lines.fdt"};
   choose({"Spectra", "Open"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Spectra resampled at a suitable frequency interval."}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Spectra resampled at a suitable frequency interval."}));
   EXPECT_EQ(app.spectra.count(), 62);
   EXPECT_EQ(app.spectra.step, 8);
   EXPECT_EQ(app.spectralData.ListBox1.items[2], "62 Samples");
   EXPECT_EQ(app.spectra.sourcePath, "data/wavebench_250lines.fdt");
   EXPECT_TRUE(shell.recording(app.main.Screen).hasText("data/wavebench_250lines.fdt"));
 
-  shell.openAnswers = {writeTemp("high.fdt", "t\r\n3\r\n10 1 0\r\n20 1 0\r\n501 1 0\r\n")};
+  shell.openAnswers = {dir.write("high.fdt", "t\r\n3\r\n10 1 0\r\n20 1 0\r\n501 1 0\r\n")};
   choose({"Spectra", "Open"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "This file contains frequencies greater than 500 Hz:please choose another file"}));
   EXPECT_EQ(app.spectra.count(), 0);
   // Only the last line is tested: a higher frequency before it passes.
-  shell.openAnswers = {writeTemp("unordered.fdt", "t\r\n3\r\n600 1 0\r\n20 2 0\r\n30 1 0\r\n")};
+  shell.openAnswers = {dir.write("unordered.fdt", "t\r\n3\r\n600 1 0\r\n20 2 0\r\n30 1 0\r\n")};
   choose({"Spectra", "Open"});
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(takeMessages().empty());
   EXPECT_EQ(app.spectra.count(), 3);
-  shell.openAnswers = {writeTemp("empty.fdt", "t\r\n0\r\n")};
+  shell.openAnswers = {dir.write("empty.fdt", "t\r\n0\r\n")};
   choose({"Spectra", "Open"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"File seems empty.  Check and re-try"}));
-  shell.openAnswers = {writeTemp("bad.fdt", "t\r\n2\r\n10 x 0\r\n")};
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"File seems empty.  Check and re-try"}));
+  shell.openAnswers = {dir.write("bad.fdt", "t\r\n2\r\n10 x 0\r\n")};
   choose({"Spectra", "Open"});
   EXPECT_EQ(shell.errors, (std::vector<std::string>{"Invalid numeric input"}));
   choose({"Spectra", "Draw"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please open or generate a spectral file"}));
 }
 
 TEST_F(WavebenchProgram, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
@@ -315,7 +305,7 @@ TEST_F(WavebenchProgram, OpenAndSaveKeepsTheGeneratorTitleAndWritesLevels) {
   ASSERT_EQ(app.spectra.count(), 9);
   EXPECT_EQ(app.spectra.step, 10);
   EXPECT_EQ(app.spectralData.ListBox1.items[4], "10     0     -90 ");
-  const std::string out = tempPath("resaved.fdt");
+  const std::string out = dir.path("resaved.fdt");
   shell.saveAnswers = {out};
   choose({"Spectra", "Save As"});
   EXPECT_EQ(shell.saveDialogs.back().filter, "Fourier Data File [*.fdt]|*.fdt");
@@ -329,7 +319,7 @@ TEST_F(WavebenchProgram, OpenAndSaveWithNoGeneratorTitleWritesAnEmptyTitleLine) 
   choose({"Configure", "Set Data Path"});
   shell.openAnswers = {"data/wavebench_example.fdt"};
   choose({"Spectra", "Open"});
-  const std::string out = tempPath("untitled.fdt");
+  const std::string out = dir.path("untitled.fdt");
   shell.saveAnswers = {out};
   choose({"Spectra", "Save As"});
   EXPECT_EQ(readAll(out).substr(0, 28), "\r\n9\r\n10.00   0.00   -90.00\r\n");
@@ -353,13 +343,13 @@ TEST_F(WavebenchProgram, SignalParametersCheck) {
     app.signalParameters.Edit2.text = c.dt;
     app.signalParameters.Edit3.text = "w";
     shell.click(app.signalParameters.CheckButton);
-    EXPECT_EQ(messages(), c.expected) << c.length << "/" << c.dt;
+    EXPECT_EQ(takeMessages(), c.expected) << c.length << "/" << c.dt;
     EXPECT_EQ(app.signalParameters.Edit1.text, c.lAfter);
     EXPECT_EQ(app.signalParameters.Edit2.text, c.dAfter);
   }
   app.signalParameters.Edit3.text = "";
   shell.click(app.signalParameters.CheckButton);
-  EXPECT_EQ(messages().front(), "Please insert a Descriptive Title: default entered meantime");
+  EXPECT_EQ(takeMessages().front(), "Please insert a Descriptive Title: default entered meantime");
   EXPECT_EQ(app.signalTitle, "???");
   shell.click(app.signalParameters.CloseButton);
   EXPECT_FALSE(app.signalParameters.window.visible);
@@ -367,18 +357,18 @@ TEST_F(WavebenchProgram, SignalParametersCheck) {
   choose({"Signal", "Parameters"});
   EXPECT_EQ(app.signalParameters.Edit1.text, "200");
   shell.click(app.signalParameters.CloseButton);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Check parameters first!"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Check parameters first!"}));
 }
 
 TEST_F(WavebenchProgram, SignalDrawNeedsParametersAndSpectra) {
   rickerDefaults();
-  messages();
+  takeMessages();
   choose({"Signal", "Draw"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please check - signal parameters set?  Spectra drawn?"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please check - signal parameters set?  Spectra drawn?"}));
   choose({"Signal", "Save As"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please draw signals before saving"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please draw signals before saving"}));
   choose({"Print Screen", "Print"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please draw spectra and signals on screen first"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please draw spectra and signals on screen first"}));
   signal("200", "1");
   EXPECT_TRUE(app.signalDrawn);
   EXPECT_EQ(app.signal.halfCount, 100);
@@ -397,7 +387,7 @@ TEST_F(WavebenchProgram, ClipClicksAndSave) {
   shell.mouseDown(app.main.Screen, g.x(30), 600);  // only the end moves
   EXPECT_EQ(app.clipStart, -30);
   EXPECT_EQ(app.clipEnd, 30);
-  const std::string out = tempPath("clipped.sig");
+  const std::string out = dir.path("clipped.sig");
   shell.saveAnswers = {out};
   choose({"Signal", "Save As"});
   EXPECT_EQ(shell.saveDialogs.back().defaultExt, "sig");
@@ -459,7 +449,7 @@ TEST_F(WavebenchProgram, EditingDoesNotRegenerateTheRicker) {
 TEST_F(WavebenchProgram, NoClickDoesAnythingBeforeDrawing) {
   shell.mouseDown(app.main.Screen, 122, 122);
   shell.mouseDown(app.main.Screen, 500, 600);
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(takeMessages().empty());
   EXPECT_TRUE(shell.recording(app.main.Screen).of(suite::DrawOp::Line).empty());
 }
 
@@ -550,17 +540,17 @@ TEST_F(WavebenchProgram, EditedBoxesAreCheckedAgainBeforeUse) {
   app.signalParameters.Edit3.text = "w";
   shell.click(app.signalParameters.CheckButton);
   app.signalParameters.Edit2.text = "0";  // typed after Check
-  messages();
+  takeMessages();
   choose({"Signal", "Draw"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{
                             "Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms"}));
   EXPECT_FALSE(app.signalDrawn);
   choose({"Spectra", "Generate", "Ricker", "Parameters"});
   shell.click(app.ricker.CheckButton);
   app.ricker.Edit2.text = "0";
-  messages();
+  takeMessages();
   choose({"Spectra", "Draw"});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Please Check the Ricker parameters again"}));
+  EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Please Check the Ricker parameters again"}));
   EXPECT_FALSE(app.spectraDrawn);
 }
 
