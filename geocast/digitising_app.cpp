@@ -13,26 +13,6 @@ namespace geocast {
 
 namespace {
 
-void place(suite::Label& l, const std::string& name, const std::string& caption, suite::Bounds b,
-           suite::Font font = {}) {
-  l.name = name;
-  l.caption = caption;
-  l.bounds = b;
-  l.font = font;
-}
-
-void place(suite::EditBox& e, const std::string& name, suite::Bounds b) {
-  e.name = name;
-  e.bounds = b;
-}
-
-void place(suite::Button& button, const std::string& name, const std::string& caption,
-           suite::Bounds b) {
-  button.name = name;
-  button.caption = caption;
-  button.bounds = b;
-}
-
 const suite::Font kHeading{"MS Sans Serif", 13, suite::colors::Red, true};
 
 }  // namespace
@@ -95,11 +75,7 @@ MeasureForm::MeasureForm() {
 FinishForm::FinishForm() {
   window.stayOnTop = true;
   window.fixedSize = true;
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "Finish Now?";
-  RadioGroup1.items = {"Yes", "No"};
-  RadioGroup1.itemIndex = 1;
-  RadioGroup1.bounds = {20, 10, 120, 100};
+  place(RadioGroup1, "RadioGroup1", "Finish Now?", {"Yes", "No"}, {20, 10, 120, 100}, 1);
   place(OKButton, "OKButton", "OK", {42, 130, 75, 25});
   window.controls = {&RadioGroup1, &OKButton};
 }

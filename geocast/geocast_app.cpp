@@ -25,27 +25,6 @@ const char* const kSampleIntervalMessage = "Sample Interval should be 1, 2 or 4 
 const char* const kPeakNoiseMessage = "Noise amplitude should not be >0.3";
 const char* const kCoherenceMessage = "% Noise trace-to-trace should not be >100";
 
-void place(suite::Label& l, const std::string& name, const std::string& caption,
-           suite::Bounds b) {
-  l.name = name;
-  l.caption = caption;
-  l.bounds = b;
-}
-
-void place(suite::EditBox& e, const std::string& name, suite::Bounds b,
-           const std::string& label = "") {
-  e.name = name;
-  e.bounds = b;
-  e.label = label;
-}
-
-void place(suite::Button& button, const std::string& name, const std::string& caption,
-           suite::Bounds b) {
-  button.name = name;
-  button.caption = caption;
-  button.bounds = b;
-}
-
 bool blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -110,9 +89,7 @@ SectionParametersForm::SectionParametersForm() {
   place(Label1, "Label1", "(10 to 200)", {216, 25, 70, 16});
   place(Edit2, "Edit2", {150, 66, 60, 21}, "Sample Interval (ms)");
   place(Label2, "Label2", "(1, 2 or 4)", {216, 69, 70, 16});
-  GroupBox1.name = "GroupBox1";
-  GroupBox1.caption = "NOISE SETTINGS";
-  GroupBox1.bounds = {300, 4, 320, 104};
+  place(GroupBox1, "GroupBox1", "NOISE SETTINGS", {300, 4, 320, 104});
   place(Edit3, "Edit3", {190, 20, 60, 21}, "Peak Amplitude");
   place(Label3, "Label3", "(as Reflection Coefficient)", {10, 42, 175, 16});
   place(Label4, "Label4", "(<0.3)", {256, 23, 55, 16});

@@ -63,24 +63,13 @@ suite::DataPathDesign configureDesign() {
 
 ParametersForm::ParametersForm() {
   window.fixedSize = true;
-  auto edit = [](suite::EditBox& e, const char* name, const char* label, const char* text, int y) {
-    e.name = name;
-    e.label = label;
-    e.text = text;  // the defaults, once, at program start
-    e.bounds = {164, y, 72, 23};
-  };
-  edit(Edit1, "Edit1", "Time Scale (cm/s) (Printer)", "10", 16);
-  edit(Edit2, "Edit2", "Trace Amplitude", "3", 52);
-  edit(Edit3, "Edit3", "Trace Interval", "20", 88);
-  edit(Edit4, "Edit4", "No. of Traces", "3", 124);
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "Seismogram Colour";
-  RadioGroup1.items = {"Black", "Red"};
-  RadioGroup1.itemIndex = 0;
-  RadioGroup1.bounds = {16, 164, 220, 90};
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {88, 276, 75, 28};
+  // The defaults, once, at program start.
+  place(Edit1, "Edit1", {164, 16, 72, 23}, "Time Scale (cm/s) (Printer)", "10");
+  place(Edit2, "Edit2", {164, 52, 72, 23}, "Trace Amplitude", "3");
+  place(Edit3, "Edit3", {164, 88, 72, 23}, "Trace Interval", "20");
+  place(Edit4, "Edit4", {164, 124, 72, 23}, "No. of Traces", "3");
+  place(RadioGroup1, "RadioGroup1", "Seismogram Colour", {"Black", "Red"}, {16, 164, 220, 90});
+  place(OKButton, "OKButton", "OK", {88, 276, 75, 28});
   window.controls = {&Edit1, &Edit2, &Edit3, &Edit4, &RadioGroup1, &OKButton};
 }
 
@@ -89,9 +78,7 @@ FilesSavedForm::FilesSavedForm() {
   ListBox1.font = suite::Font{"Courier New", 13};
   ListBox1.items.assign(8, "");
   ListBox1.bounds = {8, 8, 547, 124};
-  CloseButton.name = "CloseButton";
-  CloseButton.caption = "Close";
-  CloseButton.bounds = {244, 138, 75, 25};
+  place(CloseButton, "CloseButton", "Close", {244, 138, 75, 25});
   window.controls = {&ListBox1, &CloseButton};
 }
 

@@ -29,14 +29,6 @@ const char* const kNoPickFileSettings =
 const char* const kNoPickFileDisplay =
     "No file of T,V picks available: check data path OR check T,V picks saved?";
 
-suite::Label label(const char* name, const char* caption, suite::Bounds b) {
-  suite::Label l;
-  l.name = name;
-  l.caption = caption;
-  l.bounds = b;
-  return l;
-}
-
 }  // namespace
 
 MainForm::MainForm() {
@@ -47,9 +39,7 @@ MainForm::MainForm() {
   Image1.width = w;
   Image1.height = h - buttonH - 2 * margin;
   Image1.bounds = {0, 0, Image1.width, Image1.height};
-  ContinueButton.name = "ContinueButton";
-  ContinueButton.caption = "Continue";
-  ContinueButton.bounds = {(w - 90) / 2, Image1.height + margin, 90, buttonH};
+  place(ContinueButton, "ContinueButton", "Continue", {(w - 90) / 2, Image1.height + margin, 90, buttonH});
   Screen.name = "Screen";
   Screen.visible = false;
   Screen.width = 1024;
@@ -64,10 +54,8 @@ StackingVelocityForm::StackingVelocityForm() {
   Edit1.name = "Edit1";
   Edit1.text = "2000";
   Edit1.bounds = {12, 10, 110, 24};
-  Label1 = label("Label1", "m/s", {130, 14, 40, 18});
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {80, 44, 75, 26};
+  place(Label1, "Label1", "m/s", {130, 14, 40, 18});
+  place(OKButton, "OKButton", "OK", {80, 44, 75, 26});
   window.controls = {&Edit1, &Label1, &OKButton};
 }
 
@@ -94,29 +82,19 @@ void PicksForm::clearLines(int from, int to) {
 
 SettingsForm::SettingsForm() {
   window.fixedSize = true;
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "STACKING VELOCITY";
-  RadioGroup1.items = {"Constant", "Variable with Time"};
-  RadioGroup1.itemIndex = 0;
-  RadioGroup1.bounds = {10, 10, 160, 80};
-  RadioGroup2.name = "RadioGroup2";
-  RadioGroup2.caption = "AUTO MUTE";
-  RadioGroup2.items = {"On", "Off"};
-  RadioGroup2.itemIndex = 1;
-  RadioGroup2.bounds = {10, 100, 160, 76};
-  Label1 = label("Label1", "Stacked Trace", {10, 192, 110, 18});
-  Label2 = label("Label2", "Amplitude (1 - 3)", {10, 208, 110, 18});
+  place(RadioGroup1, "RadioGroup1", "STACKING VELOCITY", {"Constant", "Variable with Time"}, {10, 10, 160, 80});
+  place(RadioGroup2, "RadioGroup2", "AUTO MUTE", {"On", "Off"}, {10, 100, 160, 76}, 1);
+  place(Label1, "Label1", "Stacked Trace", {10, 192, 110, 18});
+  place(Label2, "Label2", "Amplitude (1 - 3)", {10, 208, 110, 18});
   Edit1.name = "Edit1";
   Edit1.text = "1";
   Edit1.bounds = {120, 196, 50, 24};
-  Label3 = label("Label3", "Inner Traces", {10, 246, 110, 18});
-  Label4 = label("Label4", "to Mute", {10, 262, 110, 18});
+  place(Label3, "Label3", "Inner Traces", {10, 246, 110, 18});
+  place(Label4, "Label4", "to Mute", {10, 262, 110, 18});
   Edit2.name = "Edit2";
   Edit2.text = "0";
   Edit2.bounds = {120, 250, 50, 24};
-  OKButton.name = "OKButton";
-  OKButton.caption = "OK";
-  OKButton.bounds = {50, 310, 80, 30};
+  place(OKButton, "OKButton", "OK", {50, 310, 80, 30});
   window.controls = {&RadioGroup1, &RadioGroup2, &Label1, &Label2, &Edit1,
                      &Label3,      &Label4,      &Edit2,  &OKButton};
 }

@@ -56,4 +56,46 @@ Control& controlBase(ControlRef& c) {
   return *std::visit([](auto* p) -> Control* { return p; }, c);
 }
 
+void place(Label& l, const std::string& name, const std::string& caption, Bounds b, Font font) {
+  l.name = name;
+  l.caption = caption;
+  l.bounds = b;
+  l.font = font;
+}
+
+void place(EditBox& e, const std::string& name, Bounds b, const std::string& label,
+           const std::string& text) {
+  e.name = name;
+  e.bounds = b;
+  e.label = label;
+  e.text = text;
+}
+
+void place(Button& button, const std::string& name, const std::string& caption, Bounds b) {
+  button.name = name;
+  button.caption = caption;
+  button.bounds = b;
+}
+
+void place(GroupBox& box, const std::string& name, const std::string& caption, Bounds b) {
+  box.name = name;
+  box.caption = caption;
+  box.bounds = b;
+}
+
+void place(RadioButton& button, const std::string& name, const std::string& caption, Bounds b) {
+  button.name = name;
+  button.caption = caption;
+  button.bounds = b;
+}
+
+void place(RadioGroup& g, const std::string& name, const std::string& caption,
+           std::vector<std::string> items, Bounds b, int itemIndex) {
+  g.name = name;
+  g.caption = caption;
+  g.items = std::move(items);
+  g.bounds = b;
+  g.itemIndex = itemIndex;
+}
+
 }  // namespace suite

@@ -155,4 +155,17 @@ std::vector<ControlRef> allControls(const Window& w);
 const Control& controlBase(const ControlRef& c);
 Control& controlBase(ControlRef& c);
 
+// Setting a control up in its form's constructor: the name scripts use, what
+// it says and where it sits; everything else keeps its default.
+void place(Label& l, const std::string& name, const std::string& caption, Bounds b,
+           Font font = {});
+// `label`: the caption beside the box; `text`: what it holds at first.
+void place(EditBox& e, const std::string& name, Bounds b, const std::string& label = "",
+           const std::string& text = "");
+void place(Button& button, const std::string& name, const std::string& caption, Bounds b);
+void place(GroupBox& box, const std::string& name, const std::string& caption, Bounds b);
+void place(RadioButton& button, const std::string& name, const std::string& caption, Bounds b);
+void place(RadioGroup& g, const std::string& name, const std::string& caption,
+           std::vector<std::string> items, Bounds b, int itemIndex = 0);
+
 }  // namespace suite

@@ -22,14 +22,6 @@ namespace plotwin {
 using suite::MenuItem;
 namespace colors = suite::colors;
 
-namespace {
-void edit(EditBox& e, const std::string& name, const std::string& label, const std::string& text) {
-  e.name = name;
-  e.label = label;
-  e.text = text;
-}
-}  // namespace
-
 TForm1::TForm1() {
   window.fixedSize = true;  // it always snaps back to its designed size
   Image1.name = "Image1";
@@ -60,13 +52,13 @@ TForm5::TForm5() {
   window.fixedSize = true;
   scaling.name = "GroupBox1";
   scaling.caption = "SCALING";
-  edit(Edit1, "Edit1", "Trace Amplitude factor", "1");
+  place(Edit1, "Edit1", {}, "Trace Amplitude factor", "1");
   Label1.name = "Label1";
   Label1.caption = "(VAR only)";
-  edit(Edit2, "Edit2", "Vertical  Scale Factor ", "1");
-  edit(Edit3, "Edit3", "Horizontal Scale Factor", "1");
-  edit(Edit4, "Edit4", "Start Trace No.", "1");
-  edit(Edit5, "Edit5", "Number of Traces to Display", "500");
+  place(Edit2, "Edit2", {}, "Vertical  Scale Factor ", "1");
+  place(Edit3, "Edit3", {}, "Horizontal Scale Factor", "1");
+  place(Edit4, "Edit4", {}, "Start Trace No.", "1");
+  place(Edit5, "Edit5", {}, "Number of Traces to Display", "500");
   scaling.controls = {&Edit1, &Label1, &Edit2, &Edit3, &Edit4, &Edit5};
   style.name = "RadioGroup1";
   style.caption = "DISPLAY STYLE";
@@ -78,10 +70,10 @@ TForm5::TForm5() {
   polarity.itemIndex = 0;
   agc.name = "GroupBox2";
   agc.caption = "AGC";
-  edit(Edit6, "Edit6", " %AGC in seismograms", "0");
+  place(Edit6, "Edit6", {}, " %AGC in seismograms", "0");
   Label2.name = "Label2";
   Label2.caption = "(No AGC = 0)";
-  edit(Edit7, "Edit7", "Samples in AGC window", "15");
+  place(Edit7, "Edit7", {}, "Samples in AGC window", "15");
   agc.controls = {&Edit6, &Label2, &Edit7};
   CheckButton.name = "CheckButton";
   CheckButton.caption = "CHECK";
@@ -90,32 +82,20 @@ TForm5::TForm5() {
 
 TForm9::TForm9() {
   window.fixedSize = true;
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "Mute Area";
-  RadioGroup1.items = {"Above/to Right of Line", "Below/to Left of Line"};
-  RadioGroup1.itemIndex = 0;
-  RadioGroup1.bounds = {8, 8, 211, 72};
-  GroupBox1.name = "GroupBox1";
-  GroupBox1.caption = "Mute Line";
-  GroupBox1.bounds = {8, 92, 211, 140};
-  Label1.name = "Label1";
-  Label1.caption = "Trace No.      TWT";
-  Label1.bounds = {36, 24, 150, 16};
-  edit(Edit1, "Edit1", "", "1");
+  place(RadioGroup1, "RadioGroup1", "Mute Area", {"Above/to Right of Line", "Below/to Left of Line"}, {8, 8, 211, 72});
+  place(GroupBox1, "GroupBox1", "Mute Line", {8, 92, 211, 140});
+  place(Label1, "Label1", "Trace No.      TWT", {36, 24, 150, 16});
+  place(Edit1, "Edit1", {}, "", "1");
   Edit1.bounds = {28, 48, 70, 24};
-  edit(Edit2, "Edit2", "", "0");
+  place(Edit2, "Edit2", {}, "", "0");
   Edit2.bounds = {114, 48, 70, 24};
-  edit(Edit3, "Edit3", "", "");
+  place(Edit3, "Edit3", {}, "", "");
   Edit3.bounds = {28, 92, 70, 24};
-  edit(Edit4, "Edit4", "", "2400");
+  place(Edit4, "Edit4", {}, "", "2400");
   Edit4.bounds = {114, 92, 70, 24};
   GroupBox1.controls = {&Label1, &Edit1, &Edit2, &Edit3, &Edit4};
-  Button1.name = "Button1";
-  Button1.caption = "Check";
-  Button1.bounds = {24, 256, 80, 30};
-  Button2.name = "Button2";
-  Button2.caption = "OK";
-  Button2.bounds = {124, 256, 80, 30};
+  place(Button1, "Button1", "Check", {24, 256, 80, 30});
+  place(Button2, "Button2", "OK", {124, 256, 80, 30});
   window.controls = {&RadioGroup1, &GroupBox1, &Button1, &Button2};
 }
 
@@ -132,16 +112,10 @@ TForm10::TForm10() {
 
 TForm11::TForm11() {
   window.fixedSize = true;
-  edit(Edit1, "Edit1", "Frequency (Hz)", "30");
+  place(Edit1, "Edit1", {}, "Frequency (Hz)", "30");
   Edit1.bounds = {120, 12, 80, 24};
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "TRACES ARE";
-  RadioGroup1.items = {"Amplitude", "Power", "Phase"};
-  RadioGroup1.itemIndex = 0;
-  RadioGroup1.bounds = {12, 46, 226, 96};
-  Button1.name = "Button1";
-  Button1.caption = "OK";
-  Button1.bounds = {88, 154, 75, 28};
+  place(RadioGroup1, "RadioGroup1", "TRACES ARE", {"Amplitude", "Power", "Phase"}, {12, 46, 226, 96});
+  place(Button1, "Button1", "OK", {88, 154, 75, 28});
   window.controls = {&Edit1, &RadioGroup1, &Button1};
 }
 

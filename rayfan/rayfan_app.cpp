@@ -36,44 +36,23 @@ MainWindow::MainWindow() {
 }
 
 ParametersWindow::ParametersWindow() {
-  auto edit = [](suite::EditBox& e, const char* name, const char* label, suite::Bounds b) {
-    e.name = name;
-    e.label = label;
-    e.bounds = b;
-  };
   // Labels sit left of their boxes; the title gets the full width.
-  edit(Edit1, "Edit1", "Number of traces (max. 41)", {222, 10, 86, 24});
-  edit(Edit2, "Edit2", "Geophone Interval (10 - 400 m)", {222, 40, 86, 24});
-  edit(Edit3, "Edit3", "Title", {48, 70, 260, 24});
-  edit(Edit4, "Edit4", "Noise (% of average RC: 5 - 400)", {222, 100, 86, 24});
-  edit(Edit5, "Edit5", "Intra-layer Bounces (max. 5)", {222, 130, 86, 24});
-  edit(Edit6, "Edit6", "Number muted", {100, 62, 50, 24});
-  RadioGroup1.name = "RadioGroup1";
-  RadioGroup1.caption = "MULTIPLES";
-  RadioGroup1.items = {"Off", "On"};
-  RadioGroup1.itemIndex = 0;
+  place(Edit1, "Edit1", {222, 10, 86, 24}, "Number of traces (max. 41)");
+  place(Edit2, "Edit2", {222, 40, 86, 24}, "Geophone Interval (10 - 400 m)");
+  place(Edit3, "Edit3", {48, 70, 260, 24}, "Title");
+  place(Edit4, "Edit4", {222, 100, 86, 24}, "Noise (% of average RC: 5 - 400)");
+  place(Edit5, "Edit5", {222, 130, 86, 24}, "Intra-layer Bounces (max. 5)");
+  place(Edit6, "Edit6", {100, 62, 50, 24}, "Number muted");
+  place(RadioGroup1, "RadioGroup1", "MULTIPLES", {"Off", "On"}, {10, 166, 130, 112});
   RadioGroup1.columns = 1;
-  RadioGroup1.bounds = {10, 166, 130, 112};
-  Panel1.name = "Panel1";
-  Panel1.caption = "NEAR TRACE MUTE";
-  Panel1.bounds = {150, 166, 160, 112};
-  RadioButton1.name = "RadioButton1";
-  RadioButton1.caption = "No";
+  place(Panel1, "Panel1", "NEAR TRACE MUTE", {150, 166, 160, 112});
+  place(RadioButton1, "RadioButton1", "No", {12, 26, 56, 24});
   RadioButton1.checked = true;
-  RadioButton1.bounds = {12, 26, 56, 24};
-  RadioButton2.name = "RadioButton2";
-  RadioButton2.caption = "Yes";
-  RadioButton2.bounds = {80, 26, 56, 24};
-  Label1.name = "Label1";
-  Label1.caption = "(max. 15)";
-  Label1.bounds = {100, 88, 56, 20};
+  place(RadioButton2, "RadioButton2", "Yes", {80, 26, 56, 24});
+  place(Label1, "Label1", "(max. 15)", {100, 88, 56, 20});
   Panel1.controls = {&RadioButton1, &RadioButton2, &Edit6, &Label1};
-  Button1.name = "Button1";
-  Button1.caption = "Check";
-  Button1.bounds = {60, 300, 86, 30};
-  Button2.name = "Button2";
-  Button2.caption = "OK";
-  Button2.bounds = {174, 300, 86, 30};
+  place(Button1, "Button1", "Check", {60, 300, 86, 30});
+  place(Button2, "Button2", "OK", {174, 300, 86, 30});
   window.controls = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &RadioGroup1, &Panel1, &Button1,
                      &Button2};
 }

@@ -29,29 +29,6 @@ namespace {
 
 const char* const kNoSpectra = "Please open or generate a spectral file";
 
-suite::Label label(const std::string& name, const std::string& caption, suite::Bounds b) {
-  suite::Label l;
-  l.name = name;
-  l.caption = caption;
-  l.bounds = b;
-  return l;
-}
-
-void edit(suite::EditBox& e, const std::string& name, const std::string& labelText,
-          suite::Bounds b, const std::string& text = "") {
-  e.name = name;
-  e.label = labelText;
-  e.bounds = b;
-  e.text = text;
-}
-
-void button(suite::Button& btn, const std::string& name, const std::string& caption,
-            suite::Bounds b) {
-  btn.name = name;
-  btn.caption = caption;
-  btn.bounds = b;
-}
-
 }  // namespace
 
 // ---- Forms ----
@@ -75,15 +52,15 @@ MainForm::MainForm() {
 SignalParametersForm::SignalParametersForm() {
   // Each edit box shows its own label at its left.
   window.fixedSize = true;
-  Heading = label("Label1", "Edit parameters as required", {70, 10, 200, 16});
-  LengthHint = label("Label2", "50- 2000", {222, 46, 70, 16});
-  IntervalHint = label("Label3", "1, 2, 4", {222, 84, 70, 16});
-  DescriptiveLabel = label("Label4", "Descriptive", {22, 118, 80, 16});
-  edit(Edit1, "Edit1", "Length (ms)", {150, 44, 62, 21}, "200");
-  edit(Edit2, "Edit2", "Sample Interval (ms)", {150, 82, 62, 21}, "1");
-  edit(Edit3, "Edit3", "Title", {70, 136, 214, 21});
-  button(CheckButton, "CheckButton", "Check", {40, 196, 90, 27});
-  button(CloseButton, "CloseButton", "Close", {170, 196, 90, 27});
+  place(Heading, "Label1", "Edit parameters as required", {70, 10, 200, 16});
+  place(LengthHint, "Label2", "50- 2000", {222, 46, 70, 16});
+  place(IntervalHint, "Label3", "1, 2, 4", {222, 84, 70, 16});
+  place(DescriptiveLabel, "Label4", "Descriptive", {22, 118, 80, 16});
+  place(Edit1, "Edit1", {150, 44, 62, 21}, "Length (ms)", "200");
+  place(Edit2, "Edit2", {150, 82, 62, 21}, "Sample Interval (ms)", "1");
+  place(Edit3, "Edit3", {70, 136, 214, 21}, "Title");
+  place(CheckButton, "CheckButton", "Check", {40, 196, 90, 27});
+  place(CloseButton, "CloseButton", "Close", {170, 196, 90, 27});
   window.controls = {&Heading, &Edit1, &LengthHint, &Edit2, &IntervalHint, &DescriptiveLabel,
                      &Edit3, &CheckButton, &CloseButton};
 }
@@ -99,18 +76,18 @@ SpectralDataForm::SpectralDataForm() {
 
 RickerForm::RickerForm() {
   window.fixedSize = true;
-  Heading = label("Label1", "Edit Parameters As Required", {110, 8, 200, 16});
-  RangesLabel = label("Label2", "RANGES", {290, 32, 80, 16});
-  CentreHint = label("Label3", "10 - 166 ", {290, 56, 90, 16});
-  IntervalHint = label("Label4", "1, 2, 4, 8", {290, 88, 90, 16});
-  PhaseHint = label("Label5", "+180 ....-180", {290, 120, 90, 16});
-  DescriptiveLabel = label("Label6", "Descriptive", {30, 148, 80, 16});
-  edit(Edit1, "Edit1", "Centre Frequency (Hz)", {180, 54, 90, 21}, "30");
-  edit(Edit2, "Edit2", "Sample Interval (Hz)", {180, 86, 90, 21}, "2");
-  edit(Edit3, "Edit3", "Phase Shift (deg)", {180, 118, 90, 21}, "0");
-  edit(Edit4, "Edit4", "Title", {70, 166, 300, 21});
-  button(CheckButton, "CheckButton", "Check", {80, 214, 90, 27});
-  button(CloseButton, "CloseButton", "Close", {220, 214, 90, 27});
+  place(Heading, "Label1", "Edit Parameters As Required", {110, 8, 200, 16});
+  place(RangesLabel, "Label2", "RANGES", {290, 32, 80, 16});
+  place(CentreHint, "Label3", "10 - 166 ", {290, 56, 90, 16});
+  place(IntervalHint, "Label4", "1, 2, 4, 8", {290, 88, 90, 16});
+  place(PhaseHint, "Label5", "+180 ....-180", {290, 120, 90, 16});
+  place(DescriptiveLabel, "Label6", "Descriptive", {30, 148, 80, 16});
+  place(Edit1, "Edit1", {180, 54, 90, 21}, "Centre Frequency (Hz)", "30");
+  place(Edit2, "Edit2", {180, 86, 90, 21}, "Sample Interval (Hz)", "2");
+  place(Edit3, "Edit3", {180, 118, 90, 21}, "Phase Shift (deg)", "0");
+  place(Edit4, "Edit4", {70, 166, 300, 21}, "Title");
+  place(CheckButton, "CheckButton", "Check", {80, 214, 90, 27});
+  place(CloseButton, "CloseButton", "Close", {220, 214, 90, 27});
   window.controls = {&Heading, &RangesLabel, &Edit1, &CentreHint, &Edit2, &IntervalHint,
                      &Edit3, &PhaseHint, &DescriptiveLabel, &Edit4, &CheckButton,
                      &CloseButton};
@@ -118,24 +95,24 @@ RickerForm::RickerForm() {
 
 DensityForm::DensityForm() {
   window.fixedSize = true;
-  Label1 = label("Label1", "Max. number of", {16, 10, 140, 16});
-  Label2 = label("Label2", "Spectral Components", {16, 28, 140, 16});
-  Label3 = label("Label3", "20 - 150", {130, 52, 70, 16});
-  edit(Edit1, "Edit1", "", {16, 50, 100, 21}, "100");
-  button(OKButton, "OKButton", "OK", {75, 88, 90, 27});
+  place(Label1, "Label1", "Max. number of", {16, 10, 140, 16});
+  place(Label2, "Label2", "Spectral Components", {16, 28, 140, 16});
+  place(Label3, "Label3", "20 - 150", {130, 52, 70, 16});
+  place(Edit1, "Edit1", {16, 50, 100, 21}, "", "100");
+  place(OKButton, "OKButton", "OK", {75, 88, 90, 27});
   window.controls = {&Label1, &Label2, &Edit1, &Label3, &OKButton};
 }
 
 UserDefinedForm::UserDefinedForm() {
   window.fixedSize = true;
-  IncrementHint = label("Label1", "(1, 2, 4 or 8 Hz)", {200, 40, 120, 16});
-  PhaseHint = label("Label2", "(-180 to +180)", {200, 96, 120, 16});
-  DescriptiveLabel = label("Label3", "Descriptive", {22, 124, 80, 16});
-  edit(Edit1, "Edit1", "Set Frequency Increment", {200, 16, 80, 21}, "4");
-  edit(Edit2, "Edit2", "Set phase shift", {200, 72, 80, 21}, "0");
-  edit(Edit3, "Edit3", "Title", {70, 142, 244, 21});
-  button(CheckButton, "CheckButton", "Check", {50, 190, 90, 27});
-  button(CloseButton, "CloseButton", "Close", {190, 190, 90, 27});
+  place(IncrementHint, "Label1", "(1, 2, 4 or 8 Hz)", {200, 40, 120, 16});
+  place(PhaseHint, "Label2", "(-180 to +180)", {200, 96, 120, 16});
+  place(DescriptiveLabel, "Label3", "Descriptive", {22, 124, 80, 16});
+  place(Edit1, "Edit1", {200, 16, 80, 21}, "Set Frequency Increment", "4");
+  place(Edit2, "Edit2", {200, 72, 80, 21}, "Set phase shift", "0");
+  place(Edit3, "Edit3", {70, 142, 244, 21}, "Title");
+  place(CheckButton, "CheckButton", "Check", {50, 190, 90, 27});
+  place(CloseButton, "CloseButton", "Close", {190, 190, 90, 27});
   window.controls = {&Edit1, &IncrementHint, &Edit2, &PhaseHint, &DescriptiveLabel, &Edit3,
                      &CheckButton, &CloseButton};
 }
