@@ -185,14 +185,8 @@ void GeocastApp::OpenBitmap1Click() {
 }
 
 void GeocastApp::Calibrate1Click() {
-  if (!lithologiesDefined) {
-    shell_.message("Please set up Lithologies first");
-    return;
-  }
-  if (!bitmapOpened) {
-    shell_.message("Please open the section's bitmap image first");
-    return;
-  }
+  if (suite::refuse(shell_, !lithologiesDefined, "Please set up Lithologies first")) return;
+  if (suite::refuse(shell_, !bitmapOpened, "Please open the section's bitmap image first")) return;
   calibrationClicks = 0;
   calibrating = true;
   measuring = false;
@@ -210,10 +204,7 @@ void GeocastApp::CalibrationOKClick() {
     boxValues[static_cast<size_t>(k)] = v;
     if (v == 9999.0f) unset = true;
   }
-  if (unset) {
-    shell_.message("Please complete all calibration points");
-    return;
-  }
+  if (suite::refuse(shell_, unset, "Please complete all calibration points")) return;
   shell_.message("Now click on the two Calibration Points");
   f.OKButton.enabled = false;
 }
@@ -236,10 +227,7 @@ void GeocastApp::calibrationStep(int x, int y) {
     trial.px1 = firstCalibrationClick.x;
     trial.py1 = firstCalibrationClick.y;
     const std::string refusal = secondPointRefusal(trial, x, y);
-    if (!refusal.empty()) {
-      shell_.message(refusal);
-      return;
-    }
+    if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
     secondCalibrationClick = {x, y};
     calibrationClicks = 2;
     drawCross(c, x, y, suite::colors::Aqua);
@@ -270,10 +258,7 @@ void GeocastApp::calibrationStep(int x, int y) {
 }
 
 void GeocastApp::Measure1Click() {
-  if (!calibrated) {
-    shell_.message("Please Calibrate first");
-    return;
-  }
+  if (suite::refuse(shell_, !calibrated, "Please Calibrate first")) return;
   calibrating = false;
   measuring = true;
   // Chosen again while MEASURE is shown, the CP count goes on.
@@ -355,10 +340,7 @@ std::string GeocastApp::depthsPrompt() const {
 }
 
 void GeocastApp::AsPreviousClick() {
-  if (fileCpNumber == 1 || !previousCp) {
-    shell_.message("No previous CP exists");
-    return;
-  }
+  if (suite::refuse(shell_, fileCpNumber == 1 || !previousCp, "No previous CP exists")) return;
   measure.Edit2.text = previousCp->sequence;
 }
 
@@ -370,14 +352,10 @@ void GeocastApp::AbortClick() {
 
 void GeocastApp::measuringStep(int x, int y) {
   MeasureForm& f = measure;
-  if (!sequenceAccepted) {
-    shell_.message("Please OK Lithological Sequence");
+  if (suite::refuse(shell_, !sequenceAccepted, "Please OK Lithological Sequence")) return;
+  if (suite::refuse(shell_, static_cast<int>(clicks.size()) >= expectedCount,
+                    "Depths completed: NEXT CP (or another OPTION)"))
     return;
-  }
-  if (static_cast<int>(clicks.size()) >= expectedCount) {
-    shell_.message("Depths completed: NEXT CP (or another OPTION)");
-    return;
-  }
   if (abortRequested) {
     suite::Canvas& c = shell_.canvas(modelCreation.Image1);
     for (const suite::Point& m : marks) drawCross(c, m.x, m.y, suite::colors::White);
@@ -397,10 +375,7 @@ void GeocastApp::measuringStep(int x, int y) {
   }
   const MetrePoint p = toMetres(calibration, x, y);
   const std::string refusal = clickRefusal(clicks, p, calibration.xScale, calibration.rightY);
-  if (!refusal.empty()) {
-    shell_.message(refusal);
-    return;
-  }
+  if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
   clicks.push_back(p);
   marks.push_back({x, y});
   drawCross(shell_.canvas(modelCreation.Image1), x, y, suite::colors::Red);
@@ -409,16 +384,14 @@ void GeocastApp::measuringStep(int x, int y) {
 
 GeocastApp::CpWrite GeocastApp::writeCp() {
   MeasureForm& f = measure;
-  if (!sequenceAccepted) {
-    shell_.message("Please OK the Lithology Sequence");
+  if (suite::refuse(shell_, !sequenceAccepted,
+                    "Please OK the Lithology Sequence"))
     return CpWrite::NotAccepted;
-  }
   // Made whole before anything changes, so a refused CP stays as it was.
   const CpBlocks b = cpBlocks(fileCpNumber, currentSequence, clicks, previousCp);
-  if (!b.refusal.empty()) {
-    shell_.message(b.refusal);
+  if (suite::refuse(shell_, !b.refusal.empty(),
+                    b.refusal))
     return b.modelFull ? CpWrite::ModelFull : CpWrite::Refused;
-  }
   enterSequenceState();
   ++cpNumber;
   f.Edit1.text = std::to_string(cpNumber);

@@ -153,10 +153,7 @@ void GeocastApp::SetDataPath1Click() { setDataPath.open(shell_, dataFolder); }
 void GeocastApp::SetDataPathOKClick() { setDataPath.ok(shell_, dataFolder); }
 
 void GeocastApp::CreateModel1Click() {
-  if (dataFolder.empty()) {
-    shell_.message("Please set a data path via Configure");
-    return;
-  }
+  if (suite::refuse(shell_, dataFolder.empty(), "Please set a data path via Configure")) return;
   shell_.show(modelCreation.window);
 }
 
@@ -174,10 +171,7 @@ bool GeocastApp::loadModel(const std::string& path) {
 bool GeocastApp::loadNamedModel() { return loadModel(modelFile(".mod")); }
 
 void GeocastApp::OpenModel1Click() {
-  if (dataFolder.empty()) {
-    shell_.message("Please set a data path via Configure");
-    return;
-  }
+  if (suite::refuse(shell_, dataFolder.empty(), "Please set a data path via Configure")) return;
   std::optional<std::string> path = shell_.openDialog({.title = "Open Geological Model",
                                                        .initialDir = dataFolder,
                                                        .defaultExt = "mod",
@@ -209,10 +203,7 @@ void GeocastApp::Parameters1Click() {
 }
 
 void GeocastApp::New1Click() {
-  if (!modelCreated && !modelOpened) {
-    shell_.message(kNoModel);
-    return;
-  }
+  if (suite::refuse(shell_, !modelCreated && !modelOpened, kNoModel)) return;
   shell_.show(sectionParameters.window);
 }
 
@@ -265,10 +256,7 @@ void GeocastApp::ParametersCheckClick() {
 }
 
 void GeocastApp::ParametersOKClick() {
-  if (!parametersChecked) {
-    shell_.message("Please check the parameters first");
-    return;
-  }
+  if (suite::refuse(shell_, !parametersChecked, "Please check the parameters first")) return;
   parameters = parameterBoxes();
   writeParameterFile(modelFile(".par"), geoModelName, parameters, CoherenceForm::Window);
   shell_.hide(sectionParameters.window);
@@ -284,10 +272,7 @@ void GeocastApp::LastUsed1Click() {
     modelCreated = false;
     return;
   }
-  if (!modelOpened) {
-    shell_.message(kNoModel);
-    return;
-  }
+  if (suite::refuse(shell_, !modelOpened, kNoModel)) return;
   std::string name = geoModelName;
   try {
     readParameterFile(modelFile(".par"), name, parameters);
@@ -304,10 +289,7 @@ void GeocastApp::LastUsed1Click() {
 }
 
 void GeocastApp::Wavelet1Click() {
-  if (!modelCreated && !modelOpened) {
-    shell_.message(kNoModel);
-    return;
-  }
+  if (suite::refuse(shell_, !modelCreated && !modelOpened, kNoModel)) return;
   std::optional<std::string> path = shell_.openDialog(
       {.title = "Open Wavelet", .initialDir = dataFolder, .defaultExt = "sig", .filter = "*.sig|*.sig"});
   if (!path) return;
@@ -319,24 +301,17 @@ void GeocastApp::Wavelet1Click() {
 }
 
 void GeocastApp::CreateSection1Click() {
-  if (!(modelCreated || modelOpened) || !parametersSet || !waveletLoaded) {
-    shell_.message("EITHER Model not created/opened OR parameters not set OR wavelet not loaded.");
+  if (suite::refuse(shell_, !(modelCreated || modelOpened) || !parametersSet || !waveletLoaded,
+                    "EITHER Model not created/opened OR parameters not set OR wavelet not loaded."))
     return;
-  }
   // A model finished since the last reading, or never read, is read now.
   if (digitisedPending || model.cps.empty()) {
     if (!loadNamedModel()) return;
     modelOpened = true;
   }
   // OK takes the boxes unchecked; values that cannot make a section stop here.
-  if (parameters.traceInterval < 1) {
-    shell_.message(kTraceIntervalMessage);
-    return;
-  }
-  if (parameters.sampleInterval < 1) {
-    shell_.message(kSampleIntervalMessage);
-    return;
-  }
+  if (suite::refuse(shell_, parameters.traceInterval < 1, kTraceIntervalMessage)) return;
+  if (suite::refuse(shell_, parameters.sampleInterval < 1, kSampleIntervalMessage)) return;
   if (!std::isfinite(parameters.peakNoise) || !std::isfinite(parameters.coherence)) {
     shell_.message(kPeakNoiseMessage);
     return;
@@ -414,10 +389,7 @@ void GeocastApp::LithologyCheckClick() {
       count = k - 1;
       break;
     }
-  if (failed) {
-    shell_.message("Please edit data and click Check again");
-    return;
-  }
+  if (suite::refuse(shell_, failed, "Please edit data and click Check again")) return;
   lithologyTable.count = count;
   for (int k = 1; k <= 9; ++k)
     if (has(k)) lithologyTable.velocity[k] = static_cast<float>(suite::StrToFloat(vel[k]));
@@ -444,10 +416,7 @@ void GeocastApp::LithologyCloseClick() {
 
 bool GeocastApp::finishModel() {
   FinishResult r = convertDigitisingFile(modelFile(".txt"), dataFolder, xScale, yScale);
-  if (!r.refusal.empty()) {
-    shell_.message(r.refusal);
-    return false;
-  }
+  if (suite::refuse(shell_, !r.refusal.empty(), r.refusal)) return false;
   shell_.message("Geological Model data saved in " + r.modelPath);
   modelCreated = true;
   digitisedPending = true;

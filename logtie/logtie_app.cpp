@@ -138,10 +138,9 @@ std::optional<std::string> LogtieApp::askOpen(const std::string& ext) {
 }
 
 void LogtieApp::SonicDensity1Click() {
-  if (!configure.isSet()) {
-    shell_.message("Please set Data Path via Configure on the menu");
+  if (suite::refuse(shell_, !configure.isSet(),
+                    "Please set Data Path via Configure on the menu"))
     return;
-  }
   erasePlot();
   seismogramComputed = false;
   const std::optional<std::string> path = askOpen("sdt");
@@ -177,10 +176,7 @@ void LogtieApp::openLog(const std::string& path) {
 void LogtieApp::Wavelet1Click() {
   erasePlot();
   seismogramComputed = false;
-  if (!logLoaded) {
-    shell_.message("Please open a Sonic+Density file first");
-    return;
-  }
+  if (suite::refuse(shell_, !logLoaded, "Please open a Sonic+Density file first")) return;
   const std::optional<std::string> path = askOpen("sig");
   if (!path) return;  // the wavelet loaded before stays
   suite::Loaded<suite::Wavelet> w =
@@ -243,10 +239,9 @@ void LogtieApp::ParametersOKClick() {
 }
 
 void LogtieApp::Draw1Click() {
-  if (!logLoaded || !waveletLoaded || !parametersConfirmed) {
-    shell_.message("Check: Logs and Wavelet loaded OK?  Parameters checked?");
+  if (suite::refuse(shell_, !logLoaded || !waveletLoaded || !parametersConfirmed,
+                    "Check: Logs and Wavelet loaded OK?  Parameters checked?"))
     return;
-  }
   if (!seismogramComputed) {
     seismogram = computeSeismogram(log.rc, wavelet.samples, wavelet.firstSample);
     seismogramComputed = true;
@@ -303,14 +298,8 @@ void LogtieApp::PrintSetup1Click() {
 }
 
 void LogtieApp::Print1Click() {
-  if (!printerSetUp) {
-    shell_.message("Please check printer setup first");
-    return;
-  }
-  if (!plotDrawn) {
-    shell_.message("Please draw screen picture first");
-    return;
-  }
+  if (suite::refuse(shell_, !printerSetUp, "Please check printer setup first")) return;
+  if (suite::refuse(shell_, !plotDrawn, "Please draw screen picture first")) return;
   std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("LOGTIE");
   if (!job) return;
   printPlot(*job, plotInput());

@@ -195,10 +195,7 @@ void MoveflatApp::FormPaint() {
 // ---------------------------------------------------------------- gather and settings
 
 void MoveflatApp::Open1Click() {
-  if (!dataPathSet) {
-    shell_.message("Please set the data path via Configure");
-    return;
-  }
+  if (suite::refuse(shell_, !dataPathSet, "Please set the data path via Configure")) return;
   eraseAll();
   std::optional<std::string> path = shell_.openDialog(
       {.title = "Open", .initialDir = dataFolder, .defaultExt = "cmp", .filter = "*.cmp|*.cmp|All files|*.*"});
@@ -231,10 +228,7 @@ void MoveflatApp::openGather(const std::string& path) {
 // The semblance velocity spectrum of the loaded gather, written beside it
 // as a SEG-Y file for PLOTWIN, which paints it in colour.
 void MoveflatApp::VelocitySpectrum1Click() {
-  if (!gatherLoaded) {
-    shell_.message("Please open a CMP gather file (.cmp) first");
-    return;
-  }
+  if (suite::refuse(shell_, !gatherLoaded, "Please open a CMP gather file (.cmp) first")) return;
   analysis::Gather g;
   g.sampleIntervalMs = gather.sampleInterval;
   std::size_t ns = 0;
@@ -260,10 +254,7 @@ void MoveflatApp::VelocitySpectrum1Click() {
 }
 
 void MoveflatApp::Settings1Click() {
-  if (!gatherLoaded) {
-    shell_.message("Please open a CMP gather file (.cmp) first");
-    return;
-  }
+  if (suite::refuse(shell_, !gatherLoaded, "Please open a CMP gather file (.cmp) first")) return;
   shell_.show(settings.window);
 }
 
@@ -342,10 +333,7 @@ void MoveflatApp::StackingVelocityOKClick() {
 // ---------------------------------------------------------------- display
 
 void MoveflatApp::Display1Click() {
-  if (!velocityConfirmed) {
-    shell_.message("Please confirm stacking velocity first");
-    return;
-  }
+  if (suite::refuse(shell_, !velocityConfirmed, "Please confirm stacking velocity first")) return;
   // The panels' white frames cover their old traces; only the stacked trace
   // lies outside a frame and is erased first.
   drawItems(false, false, stackOnScreen, true);
@@ -382,10 +370,7 @@ void MoveflatApp::Display1Click() {
 // ---------------------------------------------------------------- picks
 
 void MoveflatApp::Choose1Click() {
-  if (!rawOnScreen) {
-    shell_.message("Please Display the gather record first");
-    return;
-  }
+  if (suite::refuse(shell_, !rawOnScreen, "Please Display the gather record first")) return;
   picks.clear();
   picking = true;
   drawPickingBanner(shell_.canvas(main.Screen), suite::colors::Red);
@@ -425,14 +410,10 @@ void MoveflatApp::FormMouseDown(int x, int y) {
 void MoveflatApp::Save1Click() {
   picking = false;
   drawPickingBanner(shell_.canvas(main.Screen), suite::colors::White);
-  if (!picksMade) {
-    shell_.message("Please pick reflection times first");
+  if (suite::refuse(shell_, !picksMade, "Please pick reflection times first")) return;
+  if (suite::refuse(shell_, picks.empty(),
+                    "No new picks since the last Save: " + pickFilePath() + " is kept as it is"))
     return;
-  }
-  if (picks.empty()) {
-    shell_.message("No new picks since the last Save: " + pickFilePath() + " is kept as it is");
-    return;
-  }
   const PickList sorted = sortPicks(picks);
   const PickList merged = mergeClosePicks(sorted);
   // Written before the window says "saved", so that a failure is never
@@ -465,14 +446,10 @@ void MoveflatApp::PrintSetup1Click() {
 }
 
 void MoveflatApp::Print1Click() {
-  if (!printerSetUp) {
-    shell_.message("Please check printer setup first");
+  if (suite::refuse(shell_, !printerSetUp, "Please check printer setup first")) return;
+  if (suite::refuse(shell_, !rawOnScreen || !correctedOnScreen || !stackOnScreen,
+                    "Please draw screen picture first"))
     return;
-  }
-  if (!rawOnScreen || !correctedOnScreen || !stackOnScreen) {
-    shell_.message("Please draw screen picture first");
-    return;
-  }
   std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("MOVEFLAT");
   if (!job) return;
   const PanelLayout l = PanelLayout::page(job->pageWidth(), job->pageHeight());

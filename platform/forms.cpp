@@ -56,10 +56,19 @@ Control& controlBase(ControlRef& c) {
   return *std::visit([](auto* p) -> Control* { return p; }, c);
 }
 
+namespace {
+
+template <class C>
+void placeCaptioned(C& c, const std::string& name, const std::string& caption, Bounds b) {
+  c.name = name;
+  c.caption = caption;
+  c.bounds = b;
+}
+
+}  // namespace
+
 void place(Label& l, const std::string& name, const std::string& caption, Bounds b, Font font) {
-  l.name = name;
-  l.caption = caption;
-  l.bounds = b;
+  placeCaptioned(l, name, caption, b);
   l.font = font;
 }
 
@@ -72,21 +81,15 @@ void place(EditBox& e, const std::string& name, Bounds b, const std::string& lab
 }
 
 void place(Button& button, const std::string& name, const std::string& caption, Bounds b) {
-  button.name = name;
-  button.caption = caption;
-  button.bounds = b;
+  placeCaptioned(button, name, caption, b);
 }
 
 void place(GroupBox& box, const std::string& name, const std::string& caption, Bounds b) {
-  box.name = name;
-  box.caption = caption;
-  box.bounds = b;
+  placeCaptioned(box, name, caption, b);
 }
 
 void place(RadioButton& button, const std::string& name, const std::string& caption, Bounds b) {
-  button.name = name;
-  button.caption = caption;
-  button.bounds = b;
+  placeCaptioned(button, name, caption, b);
 }
 
 void place(RadioGroup& g, const std::string& name, const std::string& caption,

@@ -4,6 +4,11 @@
 
 namespace suite {
 
+bool refuse(Shell& shell, bool when, const std::string& why) {
+  if (when) shell.message(why);
+  return when;
+}
+
 void dispatch(Shell& shell, const std::function<void()>& handler) {
   if (!handler) return;
   try {

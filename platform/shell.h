@@ -84,6 +84,11 @@ class Shell {
   virtual void quit() = 0;
 };
 
+// A command that cannot go on tells the user why and stops there:
+//   if (suite::refuse(shell_, !gatherLoaded, "Please open a CMP gather file (.cmp) first")) return;
+// True, with `why` said in a message box, when `when` holds.
+bool refuse(Shell& shell, bool when, const std::string& why);
+
 // Runs one event handler the way the dispatcher does: a RunTimeError ends
 // the command and is shown in the run time's error dialog.
 void dispatch(Shell& shell, const std::function<void()>& handler);

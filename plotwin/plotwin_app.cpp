@@ -222,10 +222,7 @@ void PlotwinApp::DataPath1Click() { form2.open(shell_, dataFolder); }
 
 void PlotwinApp::Settings1Click() {
   settingsUsed = true;
-  if (!form2.isSet()) {
-    shell_.message("Please set a data FilePath via Configure");
-    return;
-  }
+  if (suite::refuse(shell_, !form2.isSet(), "Please set a data FilePath via Configure")) return;
   shell_.show(form10.window);
 }
 
@@ -237,10 +234,7 @@ void PlotwinApp::Form10OkClick() {
 }
 
 void PlotwinApp::Open1Click() {
-  if (!settingsUsed) {
-    shell_.message("Please check Settings under Configure");
-    return;
-  }
+  if (suite::refuse(shell_, !settingsUsed, "Please check Settings under Configure")) return;
   // The kind and coding of the open file stay until another file is
   // chosen: cancelling the dialog must not change how it is read and drawn.
   std::optional<std::string> path = shell_.openDialog(
@@ -292,15 +286,9 @@ void PlotwinApp::openFile(const std::string& path) {
 void PlotwinApp::Display1Click() { shell_.show(form4.window); }
 
 void PlotwinApp::Mute1Click() {
-  if (!pictureDrawn) {
-    shell_.message("Please draw the picture first via Display");
-    return;
-  }
+  if (suite::refuse(shell_, !pictureDrawn, "Please draw the picture first via Display")) return;
   const std::string refusal = muteRefusal(segy);
-  if (!refusal.empty()) {
-    shell_.message(refusal);
-    return;
-  }
+  if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
   shell_.show(form9.window);
 }
 
@@ -333,15 +321,9 @@ std::string analyseRefusal(const OpenedSegy& segy) {
 void PlotwinApp::Spectra1Click(int kind) { analyse(kind, 0); }
 
 void PlotwinApp::SingleFrequency1Click() {
-  if (!fileOpen) {
-    shell_.message("Please open SEGY file first");
-    return;
-  }
+  if (suite::refuse(shell_, !fileOpen, "Please open SEGY file first")) return;
   const std::string refusal = analyseRefusal(segy);
-  if (!refusal.empty()) {
-    shell_.message(refusal);
-    return;
-  }
+  if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
   shell_.show(form11.window);
 }
 
@@ -358,15 +340,9 @@ void PlotwinApp::Form11OkClick() {
 }
 
 void PlotwinApp::analyse(int kind, int frequencyHz) {
-  if (!fileOpen) {
-    shell_.message("Please open SEGY file first");
-    return;
-  }
+  if (suite::refuse(shell_, !fileOpen, "Please open SEGY file first")) return;
   const std::string refusal = analyseRefusal(segy);
-  if (!refusal.empty()) {
-    shell_.message(refusal);
-    return;
-  }
+  if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
   kind = std::clamp(kind, 0, 2);
   analysis::Gather g;
   g.sampleIntervalMs = segy.sampleInterval;
@@ -513,10 +489,7 @@ void PlotwinApp::Form9OkClick() {
   if (!mute.checked) return;
   // Another file may have been opened while the window was open.
   const std::string refusal = muteRefusal(segy);
-  if (!refusal.empty()) {
-    shell_.message(refusal);
-    return;
-  }
+  if (suite::refuse(shell_, !refusal.empty(), refusal)) return;
   mute.area = form9.RadioGroup1.itemIndex == 1 ? MuteArea::BelowLeft : MuteArea::AboveRight;
   suite::UniformRandom rng = suite::UniformRandom::fromClock();
   muteGather(segy, mute, *store, rng, [this] {
@@ -549,10 +522,7 @@ void PlotwinApp::Form4Show() {
 void PlotwinApp::DisplaySettings1Click() {
   shell_.scrollTo(form4.Image1, 0, 0);
   form4.ProgressBar1.position = 0;
-  if (!fileOpen) {
-    shell_.message("Please open SEGY file first");
-    return;
-  }
+  if (suite::refuse(shell_, !fileOpen, "Please open SEGY file first")) return;
   shell_.show(form5.window);
 }
 

@@ -165,10 +165,9 @@ std::optional<std::string> RayfanApp::askOpen(const std::string& title, const st
 }
 
 void RayfanApp::EarthModel1Click() {
-  if (!dataPath.isSet()) {
-    shell_.message("Please set Data Path via Configure on the main menu");
+  if (suite::refuse(shell_, !dataPath.isSet(),
+                    "Please set Data Path via Configure on the main menu"))
     return;
-  }
   std::optional<std::string> path = askOpen("Open Earth Model", "mod");
   if (!path) return;
   loadModel(*path, true);
@@ -181,10 +180,7 @@ void RayfanApp::openCommandLineFile(const std::string& path) {
 }
 
 void RayfanApp::Wavelet1Click() {
-  if (!model) {
-    shell_.message("Please open earth model first");
-    return;
-  }
+  if (suite::refuse(shell_, !model, "Please open earth model first")) return;
   std::optional<std::string> path = askOpen("Open Wavelet", "sig");
   if (!path) return;
   suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::rayfanWaveletRules());
@@ -203,10 +199,7 @@ void RayfanApp::Wavelet1Click() {
 
 void RayfanApp::Parameters1Click() {
   eraseGather();
-  if (!model || !wavelet) {
-    shell_.message("Please open both data files first");
-    return;
-  }
+  if (suite::refuse(shell_, !model || !wavelet, "Please open both data files first")) return;
   shell_.show(parameters.window);
   parametersOpened = true;
 }
@@ -278,18 +271,14 @@ void RayfanApp::CheckButtonClick() {
 }
 
 void RayfanApp::OKButtonClick() {
-  if (!checkPassed) {
-    shell_.message("Please check parameters first");
-    return;
-  }
+  if (suite::refuse(shell_, !checkPassed, "Please check parameters first")) return;
   shell_.hide(parameters.window);
 }
 
 void RayfanApp::Display1Click() {
-  if (!parametersOpened || !model || !wavelet) {
-    shell_.message("Please check Parameters first");
+  if (suite::refuse(shell_, !parametersOpened || !model || !wavelet,
+                    "Please check Parameters first"))
     return;
-  }
   main.window.caption = "RAYFAN  [" + modelPath + "]  [" + waveletPath + "]";
   eraseGather();
 

@@ -321,10 +321,9 @@ void WavebenchApp::clearSpectra() {
 }
 
 void WavebenchApp::Open1Click() {
-  if (!dataPath.isSet()) {
-    shell_.message("Please set Data Path via Configure on the menu");
+  if (suite::refuse(shell_, !dataPath.isSet(),
+                    "Please set Data Path via Configure on the menu"))
     return;
-  }
   clearSpectra();
   const std::optional<std::string> path = shell_.openDialog(
       {.initialDir = dataFolder, .defaultExt = "fdt", .filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*"});
@@ -356,10 +355,7 @@ void WavebenchApp::openSpectrumFile(const std::string& path) {
 }
 
 void WavebenchApp::SaveSpectra1Click() {
-  if (spectra.count() == 0) {
-    shell_.message(kNoSpectra);
-    return;
-  }
+  if (suite::refuse(shell_, spectra.count() == 0, kNoSpectra)) return;
   const std::optional<std::string> path = shell_.saveDialog(
       {.initialDir = dataFolder, .defaultExt = "fdt", .filter = "Fourier Data File [*.fdt]|*.fdt"});
   if (!path) return;
@@ -457,10 +453,7 @@ void WavebenchApp::UserCloseClick() {
   const UserDefinedForm& f = userDefined;
   if (userChecked && texts({&f.Edit1, &f.Edit2, &f.Edit3}) != userInForce.boxes)
     userChecked = false;  // edited after the check
-  if (!userChecked) {
-    shell_.message("Please check parameters first");
-    return;
-  }
+  if (suite::refuse(shell_, !userChecked, "Please check parameters first")) return;
   userStep = userInForce.step;
   userPhase = userInForce.phase;
   spectra.title = userInForce.title;
@@ -469,10 +462,9 @@ void WavebenchApp::UserCloseClick() {
 }
 
 void WavebenchApp::UserCreate1Click() {
-  if (!userConfirmed) {
-    shell_.message("Please set the parameters via Generate/ User-defined/ Parameters first");
+  if (suite::refuse(shell_, !userConfirmed,
+                    "Please set the parameters via Generate/ User-defined/ Parameters first"))
     return;
-  }
   clearSpectra();
   const std::string title = spectra.title;
   spectra = userDefinedSpectrum(userStep, userPhase, title);
@@ -544,10 +536,7 @@ void WavebenchApp::SignalCheckClick() {
 }
 
 void WavebenchApp::SignalCloseClick() {
-  if (!signalChecked) {
-    shell_.message("Check parameters first!");
-    return;
-  }
+  if (suite::refuse(shell_, !signalChecked, "Check parameters first!")) return;
   shell_.hide(signalParameters.window);
 }
 
@@ -556,10 +545,9 @@ void WavebenchApp::DrawSignal1Click() {
     eraseSignal();
     signalDrawn = false;
   }
-  if (!parametersShown || !spectraDrawn) {
-    shell_.message("Please check - signal parameters set?  Spectra drawn?");
+  if (suite::refuse(shell_, !parametersShown || !spectraDrawn,
+                    "Please check - signal parameters set?  Spectra drawn?"))
     return;
-  }
   if (texts({&signalParameters.Edit1, &signalParameters.Edit2}) != signalInForce.boxes) {
     // The boxes were edited since they were checked (or shown).
     shell_.message("Please Check the signal parameters: length 50 - 2000 ms, interval 1 - 4 ms");
@@ -574,10 +562,7 @@ void WavebenchApp::DrawSignal1Click() {
 }
 
 void WavebenchApp::SaveSignal1Click() {
-  if (!signalComputed) {
-    shell_.message("Please draw signals before saving");
-    return;
-  }
+  if (suite::refuse(shell_, !signalComputed, "Please draw signals before saving")) return;
   const std::optional<std::string> path = shell_.saveDialog(
       {.initialDir = dataFolder, .defaultExt = "sig", .filter = "Signal File [*.sig]|*.sig"});
   if (!path) return;
@@ -590,10 +575,9 @@ void WavebenchApp::SaveSignal1Click() {
 void WavebenchApp::PrintSetup1Click() { shell_.printerSetup(); }
 
 void WavebenchApp::Print1Click() {
-  if (!spectraDrawn || !signalDrawn) {
-    shell_.message("Please draw spectra and signals on screen first");
+  if (suite::refuse(shell_, !spectraDrawn || !signalDrawn,
+                    "Please draw spectra and signals on screen first"))
     return;
-  }
   std::unique_ptr<suite::PrintJob> job = shell_.beginPrint("WAVEBENCH");
   if (!job) return;
   printPage(job->canvas(), printedPage(job->pageWidth(), job->pageHeight()));
