@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,31 @@ class AppFixture : public ::testing::Test {
     EXPECT_EQ(said.size(), 1u);
     return said.empty() ? "" : said.back();
   }
+  // After "Continue": picture and button gone, the main window maximised on
+  // its white working picture, every menu enabled.
+  void expectWorkingWindow() {
+    EXPECT_FALSE(app.main.Image1.visible);
+    EXPECT_FALSE(app.main.ContinueButton.visible);
+    EXPECT_TRUE(app.main.Screen.visible);
+    EXPECT_TRUE(main().maximized);
+    EXPECT_EQ(main().background, colors::White);
+    for (const MenuItem& m : main().menu) EXPECT_TRUE(m.enabled) << m.caption;
+  }
+
+  // Each Help menu item shows its window, under its caption.
+  struct HelpCase {
+    const char* item;
+    Window* window;
+    const char* caption;
+  };
+  void expectHelpWindows(std::initializer_list<HelpCase> cases) {
+    for (const HelpCase& c : cases) {
+      ASSERT_TRUE(choose({"Help", c.item}));
+      EXPECT_TRUE(c.window->visible);
+      EXPECT_EQ(c.window->caption, c.caption);
+    }
+  }
+
   // The messages said since the last call, which are then forgotten.
   std::vector<std::string> takeMessages() { return std::exchange(shell.messages, {}); }
 

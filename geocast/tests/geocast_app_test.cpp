@@ -104,18 +104,9 @@ TEST_F(GeocastShell, AnEmptyDataPathIsRefusedAndTheFolderKept) {
 }
 
 TEST_F(GeocastShell, HelpWindowsAndExit) {
-  struct Case {
-    const char* item;
-    suite::Window* window;
-    const char* caption;
-  };
-  for (const Case& c : {Case{"Quick(ish) Start", app.help.quickStart(), "QUICK START"},
-                        Case{"Manual", &app.help.manual(), "MANUAL"},
-                        Case{"About", &app.help.about(), "About GEOCAST"}}) {
-    ASSERT_TRUE(choose({"Help", c.item}));
-    EXPECT_TRUE(c.window->visible);
-    EXPECT_EQ(c.window->caption, c.caption);
-  }
+  expectHelpWindows({{"Quick(ish) Start", app.help.quickStart(), "QUICK START"},
+                     {"Manual", &app.help.manual(), "MANUAL"},
+                     {"About", &app.help.about(), "About GEOCAST"}});
   EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
   EXPECT_GT(app.help.quickStartMemo()->lines.size(), 5u);
   EXPECT_EQ(app.windows().size(), 14u);

@@ -42,13 +42,8 @@ TEST(LogtieBuilds, DesignSizeBuildKeepsTheDesignedClientArea) {
 TEST_F(LogtieShell, ContinueOpensTheWhiteWorkingWindow) {
   app.scrollOffset = 7;
   continueToMenus();
-  EXPECT_FALSE(app.main.Image1.visible);
-  EXPECT_FALSE(app.main.ContinueButton.visible);
-  EXPECT_TRUE(app.main.Screen.visible);
-  EXPECT_TRUE(main().maximized);
-  EXPECT_EQ(main().background, suite::colors::White);
+  expectWorkingWindow();
   EXPECT_EQ(app.scrollOffset, 0);
-  for (const suite::MenuItem& m : main().menu) EXPECT_TRUE(m.enabled) << m.caption;
 }
 
 TEST_F(LogtieShell, ConfigureStoresTheFolderWithASeparator) {

@@ -37,15 +37,10 @@ TEST_F(MoveflatShell, StartsOnTheTitleWithTheWorkMenusDisabled) {
 TEST_F(MoveflatShell, ContinueOpensTheWhiteWorkingWindow) {
   app.amplitudeFactor = 3;
   continueToMenus();
-  EXPECT_FALSE(app.main.Image1.visible);
-  EXPECT_FALSE(app.main.ContinueButton.visible);
-  EXPECT_TRUE(app.main.Screen.visible);
+  expectWorkingWindow();
   EXPECT_EQ(app.main.Screen.width, 1024);
   EXPECT_EQ(app.main.Screen.height, 768);
-  EXPECT_TRUE(main().maximized);
-  EXPECT_EQ(main().background, suite::colors::White);
   EXPECT_EQ(app.amplitudeFactor, 1.0);
-  for (const suite::MenuItem& m : main().menu) EXPECT_TRUE(m.enabled) << m.caption;
 }
 
 TEST_F(MoveflatShell, CommandsRefuseUntilTheirStepsAreDone) {
@@ -100,18 +95,9 @@ TEST_F(MoveflatShell, SetDataPathStoresTheFolderWithASeparator) {
 }
 
 TEST_F(MoveflatShell, HelpWindowsAndExit) {
-  struct Case {
-    const char* item;
-    suite::Window* window;
-    const char* caption;
-  };
-  for (const Case& c : {Case{"Quick Start", app.help.quickStart(), "QUICKSTART"},
-                        Case{"Manual", &app.help.manual(), "Manual"},
-                        Case{"About", &app.help.about(), "About Moveflat"}}) {
-    ASSERT_TRUE(choose({"Help", c.item}));
-    EXPECT_TRUE(c.window->visible);
-    EXPECT_EQ(c.window->caption, c.caption);
-  }
+  expectHelpWindows({{"Quick Start", app.help.quickStart(), "QUICKSTART"},
+                     {"Manual", &app.help.manual(), "Manual"},
+                     {"About", &app.help.about(), "About Moveflat"}});
   EXPECT_GT(app.help.manualMemo().lines.size(), 20u);
   EXPECT_EQ(app.windows().size(), 8u);
   ASSERT_TRUE(choose({"Exit"}));
