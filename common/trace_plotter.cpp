@@ -1,6 +1,7 @@
 #include "common/trace_plotter.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "common/numbers.h"
@@ -78,9 +79,18 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
   canvas.moveTo(zeroX, top);
 
   // Reused between calls so that drawing a section does not allocate per
-  // trace; it grows past the customary 1001 points for long lobes.
+  // trace; they grow past the customary 1001 points for long lobes.
   thread_local std::vector<Point> lobe;
+  thread_local std::vector<Point> wiggle;
   lobe.clear();
+  wiggle.clear();
+  // One colour and a thin pen: the picture is the same whatever the order,
+  // so the wiggle goes to the canvas as one polyline after the lobes.
+  const bool oneRun = options.penWidth == 1 && options.wiggleColor.value_or(colour) == colour;
+  if (oneRun) wiggle.push_back({zeroX, top});
+  // Rows from here down are off the canvas: once the trace is past them with
+  // no lobe open, nothing more of it shows.
+  const int offCanvas = pixelsPerSample > 0 ? canvas.height() : std::numeric_limits<int>::max();
 
   const double a = amplitudeScale * options.amplitudeFactor;
   const int base = options.rowFromFirst ? firstSample : 0;
@@ -92,6 +102,7 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
   for (int k = from; k <= to; ++k) {
     const int y = static_cast<int>(
         top + Round(bounded(static_cast<double>(k - base + options.rowShift) * pixelsPerSample)));
+    if (prevY >= offCanvas && y >= offCanvas && prevX <= zeroX) break;
     const double v = samples[k];
     long long column = 0;
     switch (options.column) {
@@ -100,7 +111,10 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
       case TracePlotOptions::Column::SumRound: column = Round(bounded(v * a + zeroX)); break;
     }
     const int x = static_cast<int>(column);
-    canvas.lineTo(x, y);
+    if (oneRun)
+      wiggle.push_back({x, y});
+    else
+      canvas.lineTo(x, y);
 
     if (x > zeroX && prevX <= zeroX) {  // upward crossing: a lobe starts
       lobe.clear();
@@ -120,6 +134,7 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
     prevX = x;
     prevY = y;
   }
+  if (oneRun) canvas.polyline(wiggle);
 
   if (options.marker) {
     canvas.pen.color = options.wiggleColor.value_or(colour);

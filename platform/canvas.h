@@ -80,6 +80,14 @@ class Canvas {
   // Line from the pen position to (x, y), excluding the end pixel; the pen
   // position moves to (x, y).
   virtual void lineTo(int x, int y) = 0;
+  // Lines from points[0] through each following point, as moveTo and
+  // lineTo would draw them; the pen position ends on the last point. A
+  // canvas may draw the whole run at once (a trace is thousands of lines).
+  virtual void polyline(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    moveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i].x, points[i].y);
+  }
   // Outline with the pen, inside filled with the brush (unless clear);
   // (x2, y2) is just outside the rectangle.
   virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

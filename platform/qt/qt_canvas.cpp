@@ -93,34 +93,78 @@ void QtCanvas::usePen() {
 
 QFont QtCanvas::currentFont() const { return qtFont(font, fontScale_); }
 
+// Thin lines on a bitmap are stepped here so that the start pixel is always
+// drawn and the end pixel never, whichever way the line runs. A line wholly
+// past one edge is skipped; one wholly inside needs no test per pixel.
+void QtCanvas::stepLine(Point from, Point to) {
+  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+  if ((from.x < 0 && to.x < 0) || (from.y < 0 && to.y < 0) || (from.x >= width_ && to.x >= width_) ||
+      (from.y >= height_ && to.y >= height_))
+    return;
+  const bool inside = from.x >= 0 && to.x >= 0 && from.y >= 0 && to.y >= 0 && from.x < width_ &&
+                      to.x < width_ && from.y < height_ && to.y < height_;
+  const QRgb c = 0xFF000000u | pen.color;
+  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+  int px = from.x, py = from.y, err = dx - dy;
+  if (inside) {
+    // The same steps, without branches: a pointer moved by the two choices.
+    QRgb* at = row(py) + px;
+    const std::ptrdiff_t down = sy * (bytesPerLine_ / 4);
+    for (int n = std::max(dx, dy); n > 0; --n) {
+      *at = c;
+      const int e2 = 2 * err;
+      const bool stepX = e2 > -dy, stepY = e2 < dx;
+      err += (stepY ? dx : 0) - (stepX ? dy : 0);
+      at += (stepX ? sx : 0) + (stepY ? down : 0);
+    }
+    return;
+  }
+  for (int n = std::max(dx, dy); n > 0; --n) {
+    if (px >= 0 && py >= 0 && px < width_ && py < height_) row(py)[px] = c;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      px += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      py += sy;
+    }
+  }
+}
+
+static bool steppable(Point a, Point b) {
+  return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) <= 1 << 20;
+}
+
 void QtCanvas::lineTo(int x, int y) {
   Point from = penPos_;
   penPos_ = {x, y};
   if (from == Point{x, y}) return;
-  int dx = std::abs(x - from.x), dy = std::abs(y - from.y);
-  if (image_ && pen.width <= 1 && std::max(dx, dy) <= 1 << 20) {
-    // Thin lines on a bitmap are stepped here so that the start pixel is
-    // always drawn and the end pixel never, whichever way the line runs.
-    const QRgb c = 0xFF000000u | pen.color;
-    int sx = x > from.x ? 1 : -1, sy = y > from.y ? 1 : -1;
-    int px = from.x, py = from.y, err = dx - dy;
-    for (int n = std::max(dx, dy); n > 0; --n) {
-      if (px >= 0 && py >= 0 && px < width_ && py < height_)
-        row(py)[px] = c;
-      int e2 = 2 * err;
-      if (e2 > -dy) {
-        err -= dy;
-        px += sx;
-      }
-      if (e2 < dx) {
-        err += dx;
-        py += sy;
-      }
-    }
+  if (image_ && pen.width <= 1 && steppable(from, penPos_)) {
+    stepLine(from, penPos_);
     return;
   }
   usePen();
   painter().drawLine(from.x, from.y, x, y);
+}
+
+void QtCanvas::polyline(const std::vector<Point>& points) {
+  if (!image_ || pen.width > 1) {
+    Canvas::polyline(points);
+    return;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Point a = points[i - 1], b = points[i];
+    if (a == b) continue;
+    if (steppable(a, b)) {
+      stepLine(a, b);
+    } else {
+      usePen();
+      painter().drawLine(a.x, a.y, b.x, b.y);
+    }
+  }
+  if (!points.empty()) penPos_ = points.back();
 }
 
 static void normalise(int& x1, int& y1, int& x2, int& y2) {

@@ -30,6 +30,7 @@ class QtCanvas : public Canvas {
   int width() const override { return width_; }
   int height() const override { return height_; }
   void lineTo(int x, int y) override;
+  void polyline(const std::vector<Point>& points) override;
   void rectangle(int x1, int y1, int x2, int y2) override;
   void fillRect(int x1, int y1, int x2, int y2) override;
   void ellipse(int x1, int y1, int x2, int y2) override;
@@ -50,6 +51,7 @@ class QtCanvas : public Canvas {
   void usePen();
   void useBrush();
   QFont currentFont() const;
+  void stepLine(Point from, Point to);
   // The image's rows, written directly (thin lines, pixels, blocks) while the
   // painter stays open: the raster painter draws at once into the same memory.
   QRgb* row(int y) {

@@ -37,6 +37,19 @@ void addEdge(std::vector<Edge>& edges, Point a, Point b, int rowLimit) {
   edges.push_back({x, slopeFP, top, bottom});
 }
 
+// Spans between pairs of sorted crossings: the odd-even rule.
+void fillSpans(std::uint32_t* line, int* xs, std::size_t count, std::uint32_t colour) {
+  if (count == 2) {  // most rows of most shapes
+    const int a = std::min(xs[0], xs[1]), b = std::max(xs[0], xs[1]);
+    if (b > a) std::fill_n(line + a, b - a, colour);
+    return;
+  }
+  for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+  for (std::size_t k = 0; k + 1 < count; k += 2)
+    if (xs[k + 1] > xs[k]) std::fill_n(line + xs[k], xs[k + 1] - xs[k], colour);
+}
+
 void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
   thread_local std::vector<Edge> edges;
   thread_local std::vector<Edge*> active;
@@ -44,6 +57,26 @@ void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint
   edges.clear();
   for (std::size_t i = 0; i < n; ++i) addEdge(edges, p[i], p[(i + 1) % n], rows.height - 1);
   if (edges.empty()) return;
+  // A small shape (a section's lobe has a handful of edges): every row asks
+  // every edge. An edge's x after k rows is k steps added, as the engine
+  // steps it.
+  constexpr std::size_t Small = 16;
+  if (edges.size() <= Small) {
+    int top = edges[0].top, bottom = edges[0].bottom;
+    for (const Edge& e : edges) {
+      top = std::min(top, e.top);
+      bottom = std::max(bottom, e.bottom);
+    }
+    int crossings[Small];
+    for (int y = top; y <= bottom; ++y) {
+      std::size_t count = 0;
+      for (const Edge& e : edges)
+        if (e.top <= y && y <= e.bottom)
+          crossings[count++] = static_cast<int>((e.x + static_cast<std::int64_t>(y - e.top) * e.slope) >> 16);
+      fillSpans(rows.bits + y * rows.stride, crossings, count, colour);
+    }
+    return;
+  }
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
   active.clear();
   std::size_t next = 0;
@@ -56,9 +89,7 @@ void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint
     xs.clear();
     for (Edge* e : active) xs.push_back(static_cast<int>(e->x >> 16));
     std::sort(xs.begin(), xs.end());
-    std::uint32_t* line = rows.bits + y * rows.stride;
-    for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-      std::fill(line + xs[k], line + xs[k + 1], colour);
+    fillSpans(rows.bits + y * rows.stride, xs.data(), xs.size(), colour);
     // Edges ending on this row leave; the others step to the next row.
     std::size_t kept = 0;
     for (Edge* e : active) {
