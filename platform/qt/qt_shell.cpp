@@ -451,15 +451,10 @@ void QtShell::hide(Window& w) {
 }
 
 void QtShell::update() {
-  if (scriptMode_) {
-    progressOnly_ = true;
-    pushAll();
-    progressOnly_ = false;
-    return;
-  }
   // A long loop may call this for every trace: the screen is refreshed at
-  // most 25 times a second, which looks the same and costs far less. The
-  // handler's end pushes the final state in any case.
+  // most 25 times a second, which looks the same and costs far less (a
+  // progress bar repaints itself at once on every new value). The handler's
+  // end pushes the final state in any case, with or without a display.
   // Only the progress bars and other controls are repainted: a picture of
   // millions of pixels is shown once its drawing is done, not for every
   // step of its progress.
@@ -467,11 +462,13 @@ void QtShell::update() {
   progressOnly_ = true;
   pushAll();
   progressOnly_ = false;
-  for (auto& b : bindings_)
-    if (b->top->isVisible())
-      for (ControlView& v : b->views)
-        if (std::holds_alternative<ProgressBar*>(v.ref) && v.widget->isVisible()) v.widget->repaint();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!scriptMode_) {
+    for (auto& b : bindings_)
+      if (b->top->isVisible())
+        for (ControlView& v : b->views)
+          if (std::holds_alternative<ProgressBar*>(v.ref) && v.widget->isVisible()) v.widget->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   lastUpdate_.start();
 }
 
