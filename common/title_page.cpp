@@ -1,6 +1,7 @@
 #include "common/title_page.h"
 
 #include <cmath>
+#include <utility>
 
 namespace suite::title {
 
@@ -38,6 +39,29 @@ void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueBu
   Canvas& c = shell.canvas(screen);
   c.brush = Brush{colors::White, false};
   c.fillRect(0, 0, screen.width, screen.height);
+}
+
+TitleForm::TitleForm(std::string className, std::string caption, int width, int height,
+                     int screenWidth, int screenHeight)
+    : window(std::move(className), std::move(caption), width, height) {
+  Image1.name = "Image1";
+  Image1.fill = false;
+  ContinueButton.name = "ContinueButton";
+  ContinueButton.caption = "Continue";
+  Screen.name = "Screen";
+  Screen.visible = false;
+  Screen.width = screenWidth;
+  Screen.height = screenHeight;
+  window.controls = {&Image1, &ContinueButton, &Screen};
+  layOut(window.width, window.height);
+}
+
+void TitleForm::layOut(int w, int h) {
+  const int buttonW = 90, buttonH = 25, margin = 8;
+  Image1.width = w;
+  Image1.height = h - buttonH - 2 * margin;
+  Image1.bounds = {0, 0, Image1.width, Image1.height};
+  ContinueButton.bounds = {(w - buttonW) / 2, Image1.height + margin, buttonW, buttonH};
 }
 
 TitleScreen::TitleScreen(Shell& shell, Window& window, Picture& picture, Button& continueButton,

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/draw.h"
 #include "platform/canvas.h"
@@ -33,6 +34,27 @@ double ricker(double t, double width);
 void leaveTitle(Shell& shell, Window& window, Picture& title, Button& continueButton,
                 Picture& screen);
 
+// A main window that opens on its title picture: the picture, "Continue"
+// below it and the working picture that takes their place, hidden until
+// then. A program's main form builds on it and adds what else it holds.
+struct TitleForm {
+  // The window's class name, caption and client size; the working picture
+  // is screenWidth x screenHeight.
+  TitleForm(std::string className, std::string caption, int width, int height, int screenWidth,
+            int screenHeight);
+  TitleForm(const TitleForm&) = delete;
+  TitleForm& operator=(const TitleForm&) = delete;
+
+  // Places the picture over a client area of w x h and "Continue" centred in
+  // a strip below it.
+  void layOut(int w, int h);
+
+  Window window;
+  Picture Image1;  // the title picture
+  Button ContinueButton;
+  Picture Screen;  // the working picture, shown after "Continue"
+};
+
 // The title screen of a main window: the picture drawn by `draw` whenever it
 // is shown, and "Continue" (leaveTitle, then `onContinue` for what the
 // program does besides). The controls stay the form's own, under their
@@ -42,6 +64,10 @@ class TitleScreen {
   using Draw = std::function<void(Canvas&, int width, int height)>;
   TitleScreen(Shell& shell, Window& window, Picture& picture, Button& continueButton,
               Picture& screen, Draw draw, std::function<void()> onContinue = {});
+  // The same on a TitleForm's controls.
+  TitleScreen(Shell& shell, TitleForm& form, Draw draw, std::function<void()> onContinue = {})
+      : TitleScreen(shell, form.window, form.Image1, form.ContinueButton, form.Screen,
+                    std::move(draw), std::move(onContinue)) {}
   TitleScreen(const TitleScreen&) = delete;
   TitleScreen& operator=(const TitleScreen&) = delete;
 

@@ -24,27 +24,6 @@ constexpr int kMostScroll = 1000000;
 
 }  // namespace
 
-MainForm::MainForm() {
-  Image1.name = "Image1";
-  Image1.fill = false;
-  ContinueButton.name = "ContinueButton";
-  ContinueButton.caption = "Continue";
-  Screen.name = "Screen";
-  Screen.visible = false;
-  Screen.width = 1024;
-  Screen.height = 900;
-  window.controls = {&Image1, &ContinueButton, &Screen};
-  layOut(window.width, window.height);
-}
-
-void MainForm::layOut(int w, int h) {
-  const int buttonH = 25, margin = 8;
-  Image1.width = w;
-  Image1.height = h - buttonH - 2 * margin;
-  Image1.bounds = {0, 0, Image1.width, Image1.height};
-  ContinueButton.bounds = {(w - 90) / 2, Image1.height + margin, 90, buttonH};
-}
-
 suite::DataPathDesign configureDesign() {
   suite::DataPathDesign d;
   d.className = "TConfigure";
@@ -84,8 +63,8 @@ FilesSavedForm::FilesSavedForm() {
 
 LogtieApp::LogtieApp(suite::Shell& shell, Build build)
     : help(shell, suite::ProgramId::Logtie, helpTexts()),
-      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
-                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); }, [this] { scrollOffset = 0; }),
+      titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+                  [this] { scrollOffset = 0; }),
       shell_(shell) {
   if (build == Build::DesignSize) {
     main.window.width = kDesignClientWidth;

@@ -31,14 +31,9 @@ constexpr int kStandardClientHeight = 490 - 39 - 20;
 constexpr int kDesignClientWidth = 587;
 constexpr int kDesignClientHeight = 457;
 
-struct MainForm {
-  suite::Window window{"TForm1", "LOGTIE", kStandardClientWidth, kStandardClientHeight};
-  suite::Picture Image1;  // the title picture
-  suite::Button ContinueButton;
-  suite::Picture Screen;  // the plot's canvas, shown after "Continue"
-  MainForm();
-  // Places the title picture and the button in a client area of w x h.
-  void layOut(int w, int h);
+// The title picture and "Continue", then the plot's canvas (Screen).
+struct MainForm : suite::title::TitleForm {
+  MainForm() : TitleForm("TForm1", "LOGTIE", kStandardClientWidth, kStandardClientHeight, 1024, 900) {}
 };
 
 // The CONFIGURE window: "Set Data Path", one box and OK; the path counts as

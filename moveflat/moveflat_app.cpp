@@ -31,22 +31,6 @@ const char* const kNoPickFileDisplay =
 
 }  // namespace
 
-MainForm::MainForm() {
-  const int w = window.width, h = window.height;
-  const int buttonH = 25, margin = 8;
-  Image1.name = "Image1";
-  Image1.fill = false;
-  Image1.width = w;
-  Image1.height = h - buttonH - 2 * margin;
-  Image1.bounds = {0, 0, Image1.width, Image1.height};
-  place(ContinueButton, "ContinueButton", "Continue", {(w - 90) / 2, Image1.height + margin, 90, buttonH});
-  Screen.name = "Screen";
-  Screen.visible = false;
-  Screen.width = 1024;
-  Screen.height = 768;
-  window.controls = {&Image1, &ContinueButton, &Screen};
-}
-
 StackingVelocityForm::StackingVelocityForm() {
   window.fixedSize = true;
   window.stayOnTop = true;
@@ -115,8 +99,8 @@ static suite::DataPathDesign dataPathDesign() {
 
 MoveflatApp::MoveflatApp(suite::Shell& shell)
     : setDataPath(dataPathDesign()), help(shell, suite::ProgramId::Moveflat, helpTexts()),
-      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
-                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); }, [this] { amplitudeFactor = 1.0; }),
+      titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+                  [this] { amplitudeFactor = 1.0; }),
       shell_(shell) {
   main.Screen.onPaint = [this] { FormPaint(); };
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };

@@ -17,12 +17,9 @@
 
 namespace moveflat {
 
-struct MainForm {
-  suite::Window window{"TForm1", "MOVEFLAT", 525, 473};
-  suite::Picture Image1;  // the title picture
-  suite::Button ContinueButton;
-  suite::Picture Screen;  // the 1024 x 768 working canvas, shown after "Continue"
-  MainForm();
+// The title picture and "Continue", then the 1024 x 768 working canvas (Screen).
+struct MainForm : suite::title::TitleForm {
+  MainForm() : TitleForm("TForm1", "MOVEFLAT", 525, 473, 1024, 768) {}
 };
 
 struct StackingVelocityForm {

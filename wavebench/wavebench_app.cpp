@@ -33,20 +33,13 @@ const char* const kNoSpectra = "Please open or generate a spectral file";
 
 // ---- Forms ----
 
-MainForm::MainForm() {
-  // Shown at 570 x 500 outside: the client area within the frame and menu bar.
-  window.width = 554;
-  window.height = 441;
-  Image1.name = "Image1";  // the title screen sets up the picture and "Continue"
+// Shown at 570 x 500 outside: the client area within the frame and menu bar.
+MainForm::MainForm() : TitleForm("TForm1", "WAVEBENCH", 554, 441, 1024, 768) {
+  // The picture sits in a margin, with a taller "Continue".
   Image1.width = 538;
   Image1.height = 392;
   Image1.bounds = {8, 6, 538, 392};
-  ContinueButton.name = "ContinueButton";
   ContinueButton.bounds = {232, 406, 90, 27};
-  Screen.name = "Screen";
-  Screen.width = 1024;
-  Screen.height = 768;
-  window.controls = {&Image1, &ContinueButton, &Screen};
 }
 
 SignalParametersForm::SignalParametersForm() {
@@ -121,8 +114,7 @@ UserDefinedForm::UserDefinedForm() {
 
 WavebenchApp::WavebenchApp(suite::Shell& shell)
     : help(shell, suite::ProgramId::Wavebench, helpTexts()),
-      titleScreen(shell, main.window, main.Image1, main.ContinueButton, main.Screen,
-                  [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+      titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
                   [this] { showPage(); }),
       shell_(shell) {
   dataFolder = suite::proposedDataPath();

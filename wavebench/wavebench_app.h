@@ -18,11 +18,8 @@
 
 namespace wavebench {
 
-struct MainForm {
-  suite::Window window{"TForm1", "WAVEBENCH", 553, 445};
-  suite::Picture Image1;  // the title picture
-  suite::Button ContinueButton;
-  suite::Picture Screen;  // the 1024 x 768 page, shown after "Continue"
+// The title picture and "Continue", then the 1024 x 768 page (Screen).
+struct MainForm : suite::title::TitleForm {
   MainForm();
 };
 
