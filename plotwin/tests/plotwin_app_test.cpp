@@ -7,33 +7,33 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/fake_shell.h"
+#include "platform/app_fixture.h"
 #include "test_files.h"
 
 namespace plotwin {
 namespace {
 
-using suite::FakeShell;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class PlotwinAppFlow : public plotwin::testing::ScratchFolder {
+class PlotwinAppFlow : public suite::test::AppFixture<PlotwinApp> {
  protected:
-  void SetUp() override {
-    ScratchFolder::SetUp();
-    app = std::make_unique<PlotwinApp>(shell);
+  std::string path(const std::string& name) const { return dir.path(name); }
+  std::string folder() const { return dir.folder(); }
+  template <class... Options>
+  std::string suiteFile(const std::string& name, int traces, Options... options) {
+    return testing::writeSuiteFile(path(name), traces, options...);
   }
-  bool choose(std::vector<std::string> path) { return shell.choose(app->form1.window, path); }
   bool chooseDrawing(std::vector<std::string> path) {
-    return shell.choose(app->form4.window, path);
+    return shell.choose(app.form4.window, path);
   }
   // Data path, settings and the open dialog answered with `file`.
   void openFile(const std::string& file) {
-    if (app->dataFolder.empty()) {
-      shell.setDataPath(app->form1.window, {"Configure", "Data Path"}, app->form2.Edit1,
-                        app->form2.OKButton, folder());
+    if (app.dataFolder.empty()) {
+      shell.setDataPath(app.form1.window, {"Configure", "Data Path"}, app.form2.Edit1,
+                        app.form2.OKButton, folder());
       choose({"Configure", "Settings"});
-      shell.click(app->form10.Button1);
+      shell.click(app.form10.Button1);
     }
     shell.openAnswers.push_back(file);
     shell.messages.clear();
@@ -41,33 +41,30 @@ class PlotwinAppFlow : public plotwin::testing::ScratchFolder {
   }
   void check() {
     shell.messages.clear();
-    shell.click(app->form5.CheckButton);
+    shell.click(app.form5.CheckButton);
   }
   void draw() {
     shell.messages.clear();
     chooseDrawing({"Draw"});
   }
-  suite::RecordingCanvas& picture() { return shell.recording(app->form4.Image1); }
-
-  FakeShell shell;
-  std::unique_ptr<PlotwinApp> app;
+  suite::RecordingCanvas& picture() { return shell.recording(app.form4.Image1); }
 };
 
 TEST_F(PlotwinAppFlow, WindowsMenusAndStartState) {
   std::vector<std::string> captions;
-  for (suite::Window* w : app->windows()) captions.push_back(w->caption);
+  for (suite::Window* w : app.windows()) captions.push_back(w->caption);
   EXPECT_THAT(captions, ElementsAre("PLOTWIN", "Set Data Path", "SEG-Y FILE HEADER", " SECTION ",
                                     "Display settings", "Manual", "About PLOTWIN",
                                     "MUTE SHEDULE", "DISPLAY SETTINGS", "SINGLE FREQUENCY",
                                     "Quick Start"));
-  EXPECT_TRUE(app->form1.window.visible);
-  EXPECT_EQ(app->form1.window.width, 565);
-  EXPECT_EQ(app->form1.window.height, 414);
-  EXPECT_FALSE(app->form1.window.item({"Edit", "Mute"}).enabled);
+  EXPECT_TRUE(app.form1.window.visible);
+  EXPECT_EQ(app.form1.window.width, 565);
+  EXPECT_EQ(app.form1.window.height, 414);
+  EXPECT_FALSE(app.form1.window.item({"Edit", "Mute"}).enabled);
   EXPECT_FALSE(choose({"Edit", "Mute"}));
   // The drawing window's picture: 2 x screen width by 1.5 x screen height.
-  EXPECT_EQ(app->form4.Image1.width, 2048);
-  EXPECT_EQ(app->form4.Image1.height, 1152);
+  EXPECT_EQ(app.form4.Image1.width, 2048);
+  EXPECT_EQ(app.form4.Image1.height, 1152);
 }
 
 TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
@@ -76,7 +73,7 @@ TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
   EXPECT_TRUE(shell.openDialogs.empty());
   choose({"Configure", "Settings"});
   EXPECT_EQ(shell.lastMessage(), "Please set a data FilePath via Configure");
-  EXPECT_FALSE(app->form10.window.visible);
+  EXPECT_FALSE(app.form10.window.visible);
   // Settings were used, so Open now works; its dialog starts in no folder.
   choose({"File", "Open"});
   ASSERT_EQ(shell.openDialogs.size(), 1u);
@@ -85,38 +82,38 @@ TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
   EXPECT_EQ(shell.openDialogs[0].defaultExt, "sgy");
 
   choose({"Display"});
-  EXPECT_TRUE(app->form4.window.visible);
+  EXPECT_TRUE(app.form4.window.visible);
   shell.scrolls.clear();
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
   // The picture is scrolled back to its corner either way.
-  EXPECT_EQ(shell.scrolls[app->form4.Image1.name], (suite::Point{0, 0}));
+  EXPECT_EQ(shell.scrolls[app.form4.Image1.name], (suite::Point{0, 0}));
   EXPECT_EQ(shell.scrolls.size(), 1u);
   chooseDrawing({"Draw"});
   EXPECT_EQ(shell.lastMessage(), "Please check Display Settings first");
   chooseDrawing({"Go Back"});
-  EXPECT_FALSE(app->form4.window.visible);
+  EXPECT_FALSE(app.form4.window.visible);
 }
 
 TEST_F(PlotwinAppFlow, DataPathWindow) {
   choose({"Configure", "Data Path"});
-  EXPECT_TRUE(app->form2.window.visible);
-  EXPECT_EQ(app->form2.Edit1.text.back(), '/');  // the working folder first
-  app->form2.Edit1.text = "/home/student/data";
-  shell.click(app->form2.OKButton);
-  EXPECT_EQ(app->dataFolder, "/home/student/data/");
-  EXPECT_FALSE(app->form2.window.visible);
+  EXPECT_TRUE(app.form2.window.visible);
+  EXPECT_EQ(app.form2.Edit1.text.back(), '/');  // the working folder first
+  app.form2.Edit1.text = "/home/student/data";
+  shell.click(app.form2.OKButton);
+  EXPECT_EQ(app.dataFolder, "/home/student/data/");
+  EXPECT_FALSE(app.form2.window.visible);
   choose({"Configure", "Data Path"});
-  EXPECT_EQ(app->form2.Edit1.text, "/home/student/data/");
-  app->form2.Edit1.text = "/srv/data/";
-  shell.click(app->form2.OKButton);
-  EXPECT_EQ(app->dataFolder, "/srv/data/");
+  EXPECT_EQ(app.form2.Edit1.text, "/home/student/data/");
+  app.form2.Edit1.text = "/srv/data/";
+  shell.click(app.form2.OKButton);
+  EXPECT_EQ(app.dataFolder, "/srv/data/");
   // 80 characters with no room for the separator: refused, nothing stored.
   choose({"Configure", "Data Path"});
-  app->form2.Edit1.text = "/" + std::string(79, 'd');
-  shell.click(app->form2.OKButton);
-  EXPECT_EQ(app->dataFolder, "/srv/data/");
-  EXPECT_TRUE(app->form2.window.visible);
+  app.form2.Edit1.text = "/" + std::string(79, 'd');
+  shell.click(app.form2.OKButton);
+  EXPECT_EQ(app.dataFolder, "/srv/data/");
+  EXPECT_TRUE(app.form2.window.visible);
 }
 
 TEST_F(PlotwinAppFlow, OpeningAGatherEnablesMuteForGood) {
@@ -125,17 +122,17 @@ TEST_F(PlotwinAppFlow, OpeningAGatherEnablesMuteForGood) {
   openFile(path("g1.sgy"));
   EXPECT_THAT(shell.messages, ElementsAre("Reading ASCII header", "...... is a CMP gather",
                                           "bsize = " + std::to_string(3600 + 30 * 2644)));
-  EXPECT_TRUE(app->form3.window.visible);
-  EXPECT_EQ(app->form3.Memo1.lines[46], "   SEG-Y file name = g1");
-  EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
+  EXPECT_TRUE(app.form3.window.visible);
+  EXPECT_EQ(app.form3.Memo1.lines[46], "   SEG-Y file name = g1");
+  EXPECT_TRUE(app.form1.window.item({"Edit", "Mute"}).enabled);
   choose({"Edit", "Mute"});
   EXPECT_EQ(shell.lastMessage(), "Please draw the picture first via Display");
   // Cancelling the next open dialog keeps the gather as it was.
   choose({"File", "Open"});
-  EXPECT_EQ(app->segy.kind, SectionKind::ModelGather);
-  EXPECT_TRUE(app->fileOpen);
+  EXPECT_EQ(app.segy.kind, SectionKind::ModelGather);
+  EXPECT_TRUE(app.fileOpen);
   openFile(suiteFile("plain.sgy", 12));
-  EXPECT_TRUE(app->form1.window.item({"Edit", "Mute"}).enabled);
+  EXPECT_TRUE(app.form1.window.item({"Edit", "Mute"}).enabled);
 }
 
 TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
@@ -144,7 +141,7 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
   openFile(path("g1.sgy"));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  TForm5& f = app->form5;
+  TForm5& f = app.form5;
   EXPECT_TRUE(f.window.visible);
   EXPECT_EQ(f.Edit1.text, "4");
   EXPECT_FALSE(f.Edit2.enabled);
@@ -177,11 +174,11 @@ TEST_F(PlotwinAppFlow, SettingsDefaultsPerKind) {
 
   // Variable settings: everything enabled, first items selected.
   shell.hide(f.window);
-  app->dataFolder = folder();
+  app.dataFolder = folder();
   choose({"Configure", "Settings"});
-  app->form10.RadioGroup1.itemIndex = 1;
-  shell.click(app->form10.Button1);
-  EXPECT_FALSE(app->settings.defaultSettings);
+  app.form10.RadioGroup1.itemIndex = 1;
+  shell.click(app.form10.Button1);
+  EXPECT_FALSE(app.settings.defaultSettings);
   chooseDrawing({"Display Settings"});
   EXPECT_TRUE(f.Edit2.enabled);
   EXPECT_EQ(f.style.itemIndex, 0);
@@ -192,38 +189,38 @@ TEST_F(PlotwinAppFlow, SettingsWindowLeftOpenShowsTheNewFilesDefaults) {
   openFile(suiteFile("s.sgy", 40, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  app->form5.Edit1.text = "7";
-  app->form5.Edit4.text = "3";
+  app.form5.Edit1.text = "7";
+  app.form5.Edit4.text = "3";
   check();
   chooseDrawing({"Display Settings"});
-  ASSERT_TRUE(app->form5.window.visible);
-  EXPECT_EQ(app->form5.Edit4.text, "3");
+  ASSERT_TRUE(app.form5.window.visible);
+  EXPECT_EQ(app.form5.Edit4.text, "3");
   suite::writeSuiteSegy(path("g1.sgy"), suite::rayfanHeader("g1", "/w/ricker.sig", 25, 5, 0),
                         std::vector<std::vector<float>>(30));
   openFile(path("g1.sgy"));
-  EXPECT_TRUE(app->form5.window.visible);
-  EXPECT_EQ(app->form5.Edit1.text, "4");
-  EXPECT_FALSE(app->form5.Edit2.enabled);
-  EXPECT_EQ(app->form5.Edit4.text, "1");
-  EXPECT_EQ(app->form5.Edit5.text, "500");
-  EXPECT_FALSE(app->settings.checked);
+  EXPECT_TRUE(app.form5.window.visible);
+  EXPECT_EQ(app.form5.Edit1.text, "4");
+  EXPECT_FALSE(app.form5.Edit2.enabled);
+  EXPECT_EQ(app.form5.Edit4.text, "1");
+  EXPECT_EQ(app.form5.Edit5.text, "500");
+  EXPECT_FALSE(app.settings.checked);
 }
 
 TEST_F(PlotwinAppFlow, DrawingASectionAtFactorsOne) {
   openFile(suiteFile("s.sgy", 40, 100));
   choose({"Display"});
-  EXPECT_EQ(app->form4.window.caption, " SECTION s");
+  EXPECT_EQ(app.form4.window.caption, " SECTION s");
   chooseDrawing({"Display Settings"});
-  app->form5.Edit5.text = "40";
+  app.form5.Edit5.text = "40";
   check();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Reading PC data"));
-  EXPECT_TRUE(app->pictureDrawn);
+  EXPECT_TRUE(app.pictureDrawn);
   EXPECT_TRUE(picture().hasText("SEISMIC SECTION"));
-  SectionGeometry g = sectionGeometry(app->segy, app->settings);
+  SectionGeometry g = sectionGeometry(app.segy, app.settings);
   EXPECT_EQ(g.pixelsPerSample, 2);
   EXPECT_EQ(g.traceSpacing, 2);
-  EXPECT_EQ(app->form4.ProgressBar1.position, 8);  // one step every fifth trace
+  EXPECT_EQ(app.form4.ProgressBar1.position, 8);  // one step every fifth trace
   // Drawing again reloads nothing.
   draw();
   EXPECT_TRUE(shell.messages.empty());
@@ -233,22 +230,22 @@ TEST_F(PlotwinAppFlow, PolarityIsNegatedOnceAndRestored) {
   openFile(suiteFile("p.sgy", 12, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  app->form5.polarity.itemIndex = 1;
+  app.form5.polarity.itemIndex = 1;
   check();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Reading PC data", "Changing polarity to Reversed"));
-  EXPECT_EQ(app->store->at(1, 1), -1000);
+  EXPECT_EQ(app.store->at(1, 1), -1000);
   EXPECT_TRUE(picture().hasText("Polarity: reversed"));
   draw();
   EXPECT_TRUE(shell.messages.empty());
-  EXPECT_EQ(app->store->at(1, 1), -1000);
+  EXPECT_EQ(app.store->at(1, 1), -1000);
 
   chooseDrawing({"Display Settings"});
-  app->form5.polarity.itemIndex = 0;
+  app.form5.polarity.itemIndex = 0;
   check();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Changing polarity to Normal"));
-  EXPECT_EQ(app->store->at(1, 1), 1000);
+  EXPECT_EQ(app.store->at(1, 1), 1000);
   EXPECT_TRUE(picture().hasText("Polarity: normal"));
 }
 
@@ -256,20 +253,20 @@ TEST_F(PlotwinAppFlow, ReversedStaysChosenWhenTracesAreReloaded) {
   openFile(suiteFile("p.sgy", 12, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  app->form5.polarity.itemIndex = 1;
+  app.form5.polarity.itemIndex = 1;
   check();
   draw();
   // A new AGC reloads the traces in the file's polarity, and the chosen
   // polarity is applied again; the window keeps showing it.
   chooseDrawing({"Display Settings"});
-  EXPECT_EQ(app->form5.polarity.itemIndex, 1);
-  app->form5.Edit6.text = "50";
+  EXPECT_EQ(app.form5.polarity.itemIndex, 1);
+  app.form5.Edit6.text = "50";
   check();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Reading PC data", "Changing polarity to Reversed"));
-  EXPECT_LT(app->store->at(1, 1), 0);
+  EXPECT_LT(app.store->at(1, 1), 0);
   EXPECT_TRUE(picture().hasText("Polarity: reversed"));
-  EXPECT_EQ(app->form5.polarity.itemIndex, 1);
+  EXPECT_EQ(app.form5.polarity.itemIndex, 1);
 }
 
 TEST_F(PlotwinAppFlow, AgcChangesReloadAndGiveWholeNumbers) {
@@ -287,32 +284,32 @@ TEST_F(PlotwinAppFlow, AgcChangesReloadAndGiveWholeNumbers) {
   chooseDrawing({"Display Settings"});
   check();
   draw();
-  EXPECT_EQ(app->store->at(3, 7), data[2][6]);  // 0 %: untouched
+  EXPECT_EQ(app.store->at(3, 7), data[2][6]);  // 0 %: untouched
 
   chooseDrawing({"Display Settings"});
-  app->form5.Edit6.text = "100";
+  app.form5.Edit6.text = "100";
   check();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Reading PC data"));
   for (int k = 1; k <= 100; ++k)
-    ASSERT_EQ(app->store->at(3, k), std::nearbyint(app->store->at(3, k))) << k;
+    ASSERT_EQ(app.store->at(3, k), std::nearbyint(app.store->at(3, k))) << k;
   // Interior sample: 2 x mean |reference| x x / (mean |x| over 15 samples).
   double refMean = 0;
   for (float v : data[15]) refMean += std::fabs(v);
   refMean /= 100;
   double sum = 0;
   for (int j = 40 - 7; j <= 40 + 7; ++j) sum += std::fabs(data[2][j - 1]);
-  EXPECT_EQ(app->store->at(3, 40), std::nearbyint(data[2][39] * 2 * refMean / (sum / 15)));
+  EXPECT_EQ(app.store->at(3, 40), std::nearbyint(data[2][39] * 2 * refMean / (sum / 15)));
 }
 
 TEST_F(PlotwinAppFlow, CheckErrorsLeaveDrawRefused) {
   openFile(suiteFile("c.sgy", 12, 20));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  app->form5.Edit3.text = "wide";
+  app.form5.Edit3.text = "wide";
   check();
   EXPECT_THAT(shell.errors, ElementsAre("'wide' is not a valid floating point value"));
-  EXPECT_TRUE(app->form5.window.visible);
+  EXPECT_TRUE(app.form5.window.visible);
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Please check Display Settings first"));
 }
@@ -337,8 +334,8 @@ TEST_F(PlotwinAppFlow, RefusedFileLeavesNothingOpen) {
   std::filesystem::resize_file(suiteFile("bad.sgy", 12, 20), 3600 + 12 * 320 - 5);
   openFile(path("bad.sgy"));
   EXPECT_THAT(shell.lastMessage(), HasSubstr("not a whole number of traces"));
-  EXPECT_FALSE(app->fileOpen);
-  EXPECT_EQ(app->form3.Memo1.lines[46], "");
+  EXPECT_FALSE(app.fileOpen);
+  EXPECT_EQ(app.form3.Memo1.lines[46], "");
   chooseDrawing({"Display Settings"});
   EXPECT_EQ(shell.lastMessage(), "Please open SEGY file first");
   // A missing file: the run time's error, and the program goes on.
@@ -378,12 +375,12 @@ TEST_F(PlotwinAppFlow, DataThatIsNot32BitIsRefusedAndTheProgramGoesOn) {
               ElementsAre("Reading EBCDIC header", "This data is not 32-bit: program will terminate",
                           NotOpenedMessage));
   EXPECT_FALSE(shell.quitCalled);
-  EXPECT_FALSE(app->fileOpen);
+  EXPECT_FALSE(app.fileOpen);
   EXPECT_EQ(picture().ops.size(), drawn);
   EXPECT_TRUE(picture().hasText("SEISMIC SECTION"));
   // The next good file opens and draws as usual.
   openFile(suiteFile("t.sgy", 12, 20));
-  EXPECT_TRUE(app->fileOpen);
+  EXPECT_TRUE(app.fileOpen);
   chooseDrawing({"Display Settings"});
   check();
   draw();
@@ -392,11 +389,11 @@ TEST_F(PlotwinAppFlow, DataThatIsNot32BitIsRefusedAndTheProgramGoesOn) {
 
 TEST_F(PlotwinAppFlow, HelpAndExit) {
   choose({"Help", "About"});
-  EXPECT_TRUE(app->help.about().visible);
+  EXPECT_TRUE(app.help.about().visible);
   choose({"Help", "Manual"});
-  EXPECT_TRUE(app->help.manual().visible);
+  EXPECT_TRUE(app.help.manual().visible);
   choose({"Help", "Quick Start"});
-  EXPECT_TRUE(app->help.quickStart()->visible);
+  EXPECT_TRUE(app.help.quickStart()->visible);
   choose({"Exit"});
   EXPECT_TRUE(shell.quitCalled);
 }
@@ -420,19 +417,19 @@ class PlotwinMute : public PlotwinAppFlow {
     draw();
     shell.messages.clear();
   }
-  bool noise(int slot, int k) const { return std::fabs(app->store->at(slot, k)) <= 100; }
+  bool noise(int slot, int k) const { return std::fabs(app.store->at(slot, k)) <= 100; }
 };
 
 TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
   choose({"Edit", "Mute"});
-  TForm9& f = app->form9;
+  TForm9& f = app.form9;
   ASSERT_TRUE(f.window.visible);
   EXPECT_EQ(f.Edit1.text, "1");
   EXPECT_EQ(f.Edit2.text, "0");
   EXPECT_EQ(f.Edit3.text, "29");
   EXPECT_EQ(f.Edit4.text, "2400");
   EXPECT_EQ(f.RadioGroup1.itemIndex, 0);
-  EXPECT_FALSE(app->muteScheduleChecked);
+  EXPECT_FALSE(app.muteScheduleChecked);
   f.Edit3.text = "20";
   f.Edit4.text = "2401";
   shell.click(f.Button2);
@@ -440,7 +437,7 @@ TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
               ElementsAre("Stop Time must be less than 2400 ms", "Mute Schedule OK",
                           "Edited file is saved in g1M.sgy"));
   EXPECT_FALSE(f.window.visible);
-  EXPECT_TRUE(app->muteScheduleChecked);
+  EXPECT_TRUE(app.muteScheduleChecked);
   EXPECT_EQ(std::filesystem::file_size(path("g1M.sgy")), std::filesystem::file_size(path("g1.sgy")));
   // Above the line from (1, 0) to (20, 2400): trace 20 wholly, traces 21 to
   // 30 from top to bottom; trace 1 keeps its samples.
@@ -452,7 +449,7 @@ TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
   draw();
   EXPECT_TRUE(shell.messages.empty());
   choose({"Edit", "Mute"});
-  EXPECT_FALSE(app->muteScheduleChecked);
+  EXPECT_FALSE(app.muteScheduleChecked);
 
   // "Below/to Left of Line" chosen after the Check is the area used.
   shell.click(f.Button1);
@@ -461,8 +458,8 @@ TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
   shell.messages.clear();
   shell.click(f.Button2);
   EXPECT_THAT(shell.messages, ElementsAre("Edited file is saved in g1M.sgy"));
-  EXPECT_EQ(app->mute.area, MuteArea::BelowLeft);
-  EXPECT_EQ(app->mute.startTrace, 1);
+  EXPECT_EQ(app.mute.area, MuteArea::BelowLeft);
+  EXPECT_EQ(app.mute.startTrace, 1);
 }
 
 // A display in reversed polarity (or with AGC, or from another start
@@ -470,12 +467,12 @@ TEST_F(PlotwinMute, OkWithoutCheckChecksMutesAndWritesTheCopy) {
 // own samples wherever nothing is muted.
 TEST_F(PlotwinMute, TheCopyKeepsTheFilesSamplesOutsideTheMute) {
   chooseDrawing({"Display Settings"});
-  app->form5.polarity.itemIndex = 1;
+  app.form5.polarity.itemIndex = 1;
   check();
   draw();
-  EXPECT_EQ(app->store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
+  EXPECT_EQ(app.store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
   choose({"Edit", "Mute"});
-  TForm9& f = app->form9;
+  TForm9& f = app.form9;
   f.Edit3.text = "10";
   f.Edit4.text = "500";
   f.RadioGroup1.itemIndex = 1;  // below the line
@@ -495,7 +492,7 @@ TEST_F(PlotwinMute, TheCopyKeepsTheFilesSamplesOutsideTheMute) {
   shell.messages.clear();
   draw();
   EXPECT_THAT(shell.messages, ElementsAre("Changing polarity to Reversed"));
-  EXPECT_EQ(app->store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
+  EXPECT_EQ(app.store->at(20, 1), -20001);  // RAYFAN adds 1 to every sample
 }
 
 TEST_F(PlotwinMute, AStandardFileIsNotMuted) {
@@ -508,20 +505,20 @@ TEST_F(PlotwinMute, AStandardFileIsNotMuted) {
   shell.messages.clear();
   choose({"Edit", "Mute"});
   EXPECT_THAT(shell.messages, ElementsAre(::testing::HasSubstr("cannot be muted")));
-  EXPECT_FALSE(app->form9.window.visible);
+  EXPECT_FALSE(app.form9.window.visible);
 }
 
 TEST_F(PlotwinMute, ACopyThatCannotBeWrittenIsReportedAndTheWindowStays) {
   // A folder in the way of the new file.
   std::filesystem::create_directory(path("g1M.sgy"));
   choose({"Edit", "Mute"});
-  shell.click(app->form9.Button1);
+  shell.click(app.form9.Button1);
   shell.messages.clear();
-  shell.click(app->form9.Button2);
+  shell.click(app.form9.Button2);
   ASSERT_EQ(shell.messages.size(), 1u);
   EXPECT_THAT(shell.messages[0], HasSubstr("The muted gather could not be saved as"));
   EXPECT_THAT(shell.messages[0], HasSubstr("no file was written"));
-  EXPECT_TRUE(app->form9.window.visible);
+  EXPECT_TRUE(app.form9.window.visible);
   EXPECT_TRUE(std::filesystem::is_directory(path("g1M.sgy")));
   EXPECT_TRUE(shell.errors.empty());
 }
@@ -530,21 +527,21 @@ TEST_F(PlotwinAppFlow, ColourSectionsArePaintedInOneBlock) {
   openFile(suiteFile("s.sgy", 12, 40));
   choose({"Display"});
   chooseDrawing({"Display Settings"});
-  app->form5.style.itemIndex = 1;  // "Red-Blue "
+  app.form5.style.itemIndex = 1;  // "Red-Blue "
   check();
   draw();
   const auto blocks = picture().of(suite::DrawOp::Pixels);
   ASSERT_EQ(blocks.size(), 1u);
-  const SectionGeometry g = sectionGeometry(app->segy, app->settings);
+  const SectionGeometry g = sectionGeometry(app.segy, app.settings);
   EXPECT_EQ(blocks[0].points[0], (suite::Point{g.traceX(1), g.topMargin}));
   EXPECT_EQ(blocks[0].w, 11 * g.traceSpacing);
   EXPECT_EQ(blocks[0].h, 40 * g.pixelsPerSample);
   EXPECT_TRUE(picture().hasText("Colour: linear"));
   // The progress bar starts from 0 and moves 20 for each of the 11 trace
   // cells (22 columns make no band of 40).
-  EXPECT_EQ(app->form4.ProgressBar1.position, 220);
+  EXPECT_EQ(app.form4.ProgressBar1.position, 220);
   draw();
-  EXPECT_EQ(app->form4.ProgressBar1.position, 220);
+  EXPECT_EQ(app.form4.ProgressBar1.position, 220);
   // The frame and timing lines are drawn over the image.
   const auto& ops = picture().ops;
   auto at = [&](suite::DrawOp::Kind k) {
@@ -554,7 +551,7 @@ TEST_F(PlotwinAppFlow, ColourSectionsArePaintedInOneBlock) {
 
   // Grey Shades are painted the same way.
   chooseDrawing({"Display Settings"});
-  app->form5.style.itemIndex = 4;
+  app.form5.style.itemIndex = 4;
   check();
   picture().clear();
   draw();
@@ -570,7 +567,7 @@ TEST_F(PlotwinAppFlow, AColourPictureTooLargeIsRefusedAndTheLastOneKept) {
   draw();
   const std::size_t drawn = picture().ops.size();
   chooseDrawing({"Display Settings"});
-  app->form5.style.itemIndex = 3;  // "Red-Green"
+  app.form5.style.itemIndex = 3;  // "Red-Green"
   check();
   draw();
   ASSERT_EQ(shell.messages.size(), 1u);
@@ -578,14 +575,14 @@ TEST_F(PlotwinAppFlow, AColourPictureTooLargeIsRefusedAndTheLastOneKept) {
   EXPECT_EQ(picture().ops.size(), drawn);
   // At half the vertical scale it fits.
   chooseDrawing({"Display Settings"});
-  app->form5.Edit2.text = "0.5";
+  app.form5.Edit2.text = "0.5";
   check();
   draw();
   EXPECT_EQ(picture().of(suite::DrawOp::Pixels).size(), 1u);
 }
 
 TEST_F(PlotwinAppFlow, SaveAsOffersBitmapAndPng) {
-  app->dataFolder = folder();
+  app.dataFolder = folder();
   shell.saveAnswers.push_back(path("section.png"));
   chooseDrawing({"Save Image", "Save As"});
   ASSERT_EQ(shell.saveDialogs.size(), 1u);
