@@ -13,7 +13,6 @@
 namespace moveflat {
 namespace {
 
-
 class MoveflatShell : public suite::test::AppFixture<MoveflatApp> {
  protected:
   MoveflatShell() { dataPathVia({"Configure", "Set Data Path"}, app.setDataPath); }
