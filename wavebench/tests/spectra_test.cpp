@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "common/run_time_error.h"
+#include "platform/temp_folder.h"
 #include "wavebench/tests/test_files.h"
 
 namespace wavebench {
 namespace {
 
 using testing::readAll;
-using testing::tempPath;
-using testing::writeTemp;
 
 TEST(WavebenchSpectrumFile, NineLineExampleGivesStepTenAndLevels) {
   SpectrumFileResult r = readSpectrumFile("data/wavebench_example.fdt");
@@ -66,7 +65,8 @@ TEST(WavebenchSpectrumFile, StepOfShortFiles) {
 }
 
 TEST(WavebenchSpectrumFile, ShortFileReportsTheLinesRead) {
-  const std::string p = writeTemp("short.fdt", "title\r\n5\r\n10 1 0\r\n20 2 0\r\n30 3 0\r\n");
+  suite::test::TempFolder dir("wavebench");
+  const std::string p = dir.write("short.fdt", "title\r\n5\r\n10 1 0\r\n20 2 0\r\n30 3 0\r\n");
   SpectrumFileResult r = readSpectrumFile(p);
   EXPECT_EQ(r.set.count(), 3);
   ASSERT_EQ(r.report.messages().size(), 1u);
@@ -74,25 +74,26 @@ TEST(WavebenchSpectrumFile, ShortFileReportsTheLinesRead) {
 }
 
 TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
+  suite::test::TempFolder dir("wavebench");
   // Integers and reals, blank lines and the rest of a line ignored, LF ends.
   SpectrumFileResult r = readSpectrumFile(
-      writeTemp("loose.fdt", "t\n2\n\n  10.5\t1e2  -45 comment\n20 50 90 x y\n"));
+      dir.write("loose.fdt", "t\n2\n\n  10.5\t1e2  -45 comment\n20 50 90 x y\n"));
   ASSERT_EQ(r.set.count(), 2);
   EXPECT_FLOAT_EQ(r.set.frequency[0], 10.5f);
   EXPECT_FLOAT_EQ(r.set.amplitude[0], 100.0f);
   EXPECT_FLOAT_EQ(r.set.phase[1], 90.0f);
   EXPECT_TRUE(r.report.messages().empty());
 
-  EXPECT_EQ(readSpectrumFile(writeTemp("empty.fdt", "")).set.count(), 0);
-  EXPECT_EQ(readSpectrumFile(writeTemp("zero.fdt", "t\r\n0\r\n")).set.count(), 0);
-  EXPECT_THROW(readSpectrumFile(writeTemp("bad.fdt", "t\r\n2\r\n10 abc 0\r\n")),
+  EXPECT_EQ(readSpectrumFile(dir.write("empty.fdt", "")).set.count(), 0);
+  EXPECT_EQ(readSpectrumFile(dir.write("zero.fdt", "t\r\n0\r\n")).set.count(), 0);
+  EXPECT_THROW(readSpectrumFile(dir.write("bad.fdt", "t\r\n2\r\n10 abc 0\r\n")),
                suite::RunTimeError);
-  EXPECT_THROW(readSpectrumFile(tempPath("missing.fdt")), suite::RunTimeError);
+  EXPECT_THROW(readSpectrumFile(dir.path("missing.fdt")), suite::RunTimeError);
 
   std::string big = "t\r\n1002\r\n";
   for (int i = 0; i < 1002; ++i) big += std::to_string(i) + " 1 0\r\n";
   try {
-    readSpectrumFile(writeTemp("big.fdt", big));
+    readSpectrumFile(dir.write("big.fdt", big));
     FAIL() << "1002 lines accepted";
   } catch (const suite::RunTimeError& e) {
     EXPECT_STREQ(e.what(), "Range check error");
@@ -100,15 +101,16 @@ TEST(WavebenchSpectrumFile, ReadingRulesAndRefusals) {
 }
 
 TEST(WavebenchSpectrumFile, ValuesBeyond32BitsAreRefusedAndNeverSaved) {
+  suite::test::TempFolder dir("wavebench");
   try {
-    readSpectrumFile(writeTemp("huge.fdt", "t\r\n2\r\n10 1 0\r\n20 1e39 0\r\n"));
+    readSpectrumFile(dir.write("huge.fdt", "t\r\n2\r\n10 1 0\r\n20 1e39 0\r\n"));
     FAIL() << "1e39 accepted";
   } catch (const suite::RunTimeError& e) {
     EXPECT_STREQ(e.what(), "Invalid numeric input: '1e39' on line 4 is beyond the range of "
                            "32-bit floating point numbers");
   }
   // A set holding NAN or INF is not saved, and the file saved before stays.
-  const std::string p = writeTemp("kept.fdt", "old");
+  const std::string p = dir.write("kept.fdt", "old");
   for (float bad : {NAN, INFINITY}) {
     SpectralSet s;
     s.resize(2);
@@ -120,6 +122,7 @@ TEST(WavebenchSpectrumFile, ValuesBeyond32BitsAreRefusedAndNeverSaved) {
 }
 
 TEST(WavebenchSpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
+  suite::test::TempFolder dir("wavebench");
   SpectralSet s;
   s.title = "Saved";
   s.resize(2);
@@ -127,7 +130,7 @@ TEST(WavebenchSpectrumFile, SaveWritesLevelsWithTwoDecimalsAndReadsBack) {
   s.amplitude = {3, 1.5f};
   s.phase = {0, -12.345f};
   computeLevels(s);
-  const std::string p = tempPath("saved.fdt");
+  const std::string p = dir.path("saved.fdt");
   writeSpectrumFile(p, s);
   EXPECT_EQ(readAll(p), "Saved\r\n2\r\n20.00   1000.00   0.00\r\n40.00   500.00   -12.35\r\n");
   SpectrumFileResult back = readSpectrumFile(p);
