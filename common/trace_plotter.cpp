@@ -1,6 +1,8 @@
 #include "common/trace_plotter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -99,15 +101,33 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
 
   int prevX = zeroX, prevY = top;
   Point lobeStart{zeroX, top};
+  // Whole pixels per sample (the usual case) give whole rows: no rounding.
+  const long long wholePps = pixelsPerSample == std::floor(pixelsPerSample) &&
+                                     std::fabs(pixelsPerSample) <= (1 << 20)
+                                 ? static_cast<long long>(pixelsPerSample)
+                                 : 0;
+  constexpr double limit = 1 << 24;
   for (int k = from; k <= to; ++k) {
+    const long long step = static_cast<long long>(k - base + options.rowShift);
     const int y = static_cast<int>(
-        top + Round(bounded(static_cast<double>(k - base + options.rowShift) * pixelsPerSample)));
+        wholePps != 0 && std::llabs(step * wholePps) <= (1 << 24)
+            ? top + step * wholePps
+            : top + Round(bounded(static_cast<double>(step) * pixelsPerSample)));
     if (prevY >= offCanvas && y >= offCanvas && prevX <= zeroX) break;
     const double v = samples[k];
     long long column = 0;
     switch (options.column) {
-      case TracePlotOptions::Column::OffsetTrunc: column = zeroX + Trunc(bounded(v * a)); break;
-      case TracePlotOptions::Column::SumTrunc: column = Trunc(bounded(v * a + zeroX)); break;
+      case TracePlotOptions::Column::OffsetTrunc: {
+        // A cast truncates as Trunc does wherever bounded leaves the value.
+        const double d = v * a;
+        column = zeroX + (std::fabs(d) <= limit ? static_cast<long long>(d) : Trunc(bounded(d)));
+        break;
+      }
+      case TracePlotOptions::Column::SumTrunc: {
+        const double d = v * a + zeroX;
+        column = std::fabs(d) <= limit ? static_cast<long long>(d) : Trunc(bounded(d));
+        break;
+      }
       case TracePlotOptions::Column::SumRound: column = Round(bounded(v * a + zeroX)); break;
     }
     const int x = static_cast<int>(column);
