@@ -8,6 +8,7 @@
 
 #include "common/format.h"
 #include "common/run_time_error.h"
+#include "platform/temp_folder.h"
 
 namespace geocast {
 namespace {
@@ -30,19 +31,9 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 class ModelFiles : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("geocast_model_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string folder() const { return dir.string() + "/"; }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
+  suite::test::TempFolder dir{"geocast"};
+  std::string folder() const { return dir.folder(); }
+  void write(const std::string& name, const std::string& text) { dir.write(name, text); }
 };
 
 TEST(Gardner, DensityFromVelocity) {

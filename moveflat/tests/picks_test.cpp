@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <unistd.h>
+#include "platform/temp_folder.h"
 
 namespace moveflat {
 namespace {
@@ -52,19 +50,14 @@ TEST(PickFile, ExactTextAndReadBack) {
                                              "  2404  2750"};
   EXPECT_EQ(pickFileLines(list), expected);
 
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("moveflat_picks_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "g.tvd").string();
+  suite::test::TempFolder dir("moveflat");
+  const std::string path = dir.path("g.tvd");
   writePickFile(path, list);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str(), "4\r\n     0  2000\r\n   400  2000\r\n  1200  2750\r\n  2404  2750\r\n");
+  EXPECT_EQ(dir.read("g.tvd"), "4\r\n     0  2000\r\n   400  2000\r\n  1200  2750\r\n  2404  2750\r\n");
   suite::Loaded<PickList> back = readPickFile(path, 4, "no file");
   ASSERT_TRUE(back.value) << back.report.refusal();
   EXPECT_EQ(*back.value, list);
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove(path);
   EXPECT_EQ(readPickFile(path, 4, "no file").report.refusal(), "no file");
 }
 
