@@ -50,6 +50,21 @@ class AppFixture : public ::testing::Test {
                                   dataPathWindow_->OKButton, folder));
   }
 
+  // The Data Path window as every program has it: it proposes the working
+  // folder, takes `folder` with a '/' appended and closes; opened again, it
+  // shows the folder in force (and stays open).
+  void expectDataPathTakes(const std::string& folder) {
+    ASSERT_NE(dataPathWindow_, nullptr) << "the fixture names no Data Path window";
+    ASSERT_TRUE(choose(dataPathMenu_));
+    EXPECT_TRUE(dataPathWindow_->window.visible);
+    EXPECT_EQ(dataPathWindow_->Edit1.text, proposedDataPath());
+    setDataPath(folder);
+    EXPECT_EQ(app.dataFolder, folder + "/");
+    EXPECT_FALSE(dataPathWindow_->window.visible);
+    ASSERT_TRUE(choose(dataPathMenu_));
+    EXPECT_EQ(dataPathWindow_->Edit1.text, folder + "/");
+  }
+
   // The one message a menu choice said ("" when none; more than one fails).
   std::string messageOf(const MenuPath& path) {
     const std::vector<std::string> said = shell.messagesOf(main(), path);

@@ -18,6 +18,7 @@ using ::testing::HasSubstr;
 
 class PlotwinAppFlow : public suite::test::AppFixture<PlotwinApp> {
  protected:
+  PlotwinAppFlow() { dataPathVia({"Configure", "Data Path"}, app.form2); }
   std::string path(const std::string& name) const { return dir.path(name); }
   std::string folder() const { return dir.folder(); }
   template <class... Options>
@@ -96,15 +97,7 @@ TEST_F(PlotwinAppFlow, CommandFlowRefusals) {
 }
 
 TEST_F(PlotwinAppFlow, DataPathWindow) {
-  choose({"Configure", "Data Path"});
-  EXPECT_TRUE(app.form2.window.visible);
-  EXPECT_EQ(app.form2.Edit1.text.back(), '/');  // the working folder first
-  app.form2.Edit1.text = "/home/student/data";
-  shell.click(app.form2.OKButton);
-  EXPECT_EQ(app.dataFolder, "/home/student/data/");
-  EXPECT_FALSE(app.form2.window.visible);
-  choose({"Configure", "Data Path"});
-  EXPECT_EQ(app.form2.Edit1.text, "/home/student/data/");
+  expectDataPathTakes("/home/student/data");
   app.form2.Edit1.text = "/srv/data/";
   shell.click(app.form2.OKButton);
   EXPECT_EQ(app.dataFolder, "/srv/data/");

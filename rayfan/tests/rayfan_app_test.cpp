@@ -112,14 +112,7 @@ TEST_F(RayfanAppTest, CommandsRefuseMissingSteps) {
 
 TEST_F(RayfanAppTest, DataPathProposesTheWorkingFolderThenKeepsTheFolder) {
   shell.click(app.main.Button1);
-  choose({"Configure", "Data Path"});
-  EXPECT_EQ(app.dataPath.Edit1.text.back(), '/');
-  app.dataPath.Edit1.text = "/tmp/rayfan";
-  shell.click(app.dataPath.OKButton);
-  EXPECT_EQ(app.dataFolder, "/tmp/rayfan/");
-  EXPECT_FALSE(app.dataPath.window.visible);
-  choose({"Configure", "Data Path"});
-  EXPECT_EQ(app.dataPath.Edit1.text, "/tmp/rayfan/");
+  expectDataPathTakes("/tmp/rayfan");
 }
 
 TEST_F(RayfanAppTest, OpeningAModelWritesBothRcFilesAndTheReport) {
