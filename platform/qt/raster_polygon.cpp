@@ -114,6 +114,18 @@ int fixedDiv(int x, int y) {
 
 int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1); }
 
+// A segment is stepped along its major axis (rows for a steep one, columns
+// for a flat one); `along` and `across` are its coordinates on the two axes.
+struct Axes {
+  bool steep;
+  int along(Point p) const { return steep ? p.y : p.x; }
+  int across(Point p) const { return steep ? p.x : p.y; }
+  Point point(int along, int across) const { return steep ? Point{across, along} : Point{along, across}; }
+  int forward() const { return steep ? TopToBottom : LeftToRight; }
+  int backward() const { return steep ? BottomToTop : RightToLeft; }
+  int mask() const { return steep ? VerticalMask : HorizontalMask; }
+};
+
 struct Stroker {
   PixelRows rows;
   std::uint32_t colour;
@@ -121,178 +133,101 @@ struct Stroker {
   int lastDir = NoDirection;
   bool lastAxisAligned = false;
 
-  void pixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= rows.width || y >= rows.height) return;
-    rows.bits[y * rows.stride + x] = colour;
+  void pixel(Point p) {
+    if (p.x < 0 || p.y < 0 || p.x >= rows.width || p.y >= rows.height) return;
+    rows.bits[p.y * rows.stride + p.x] = colour;
   }
 
   // Where the closing segment ends, so the first segment neither repeats
   // nor drops the pixel where the outline meets itself.
   void lastPointOf(Point a, Point b) {
     lastPixel = {-1, -1};
-    int x1 = a.x * 64, y1 = a.y * 64, x2 = b.x * 64, y2 = b.y * 64;
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    if (dx < dy) {
-      bool swapped = false;
-      if (y1 > y2) {
-        swapped = true;
-        std::swap(y1, y2);
-        std::swap(x1, x2);
-      }
-      const int xinc = fixedDiv(x2 - x1, y2 - y1);
-      int x = x1 << 10;
-      const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-      const int round = xinc > 0 ? 32 : 0;
-      if (y != ys) {
-        x += (((y << 6) + round - y1) * xinc) >> 6;
-        if (swapped) {
-          lastPixel = {x >> 16, y};
-          lastDir = BottomToTop;
-        } else {
-          lastPixel = {(x + (ys - y - 1) * xinc) >> 16, ys - 1};
-          lastDir = TopToBottom;
-        }
-        lastAxisAligned = std::abs(xinc) < (1 << 14);
-      }
-    } else {
-      if (!dx) return;
-      bool swapped = false;
-      if (x1 > x2) {
-        swapped = true;
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-      }
-      const int yinc = fixedDiv(y2 - y1, x2 - x1);
-      int y = y1 << 10;
-      const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-      const int round = yinc > 0 ? 32 : 0;
-      if (x != xs) {
-        y += (((x << 6) + round - x1) * yinc) >> 6;
-        if (swapped) {
-          lastPixel = {x, y >> 16};
-          lastDir = RightToLeft;
-        } else {
-          lastPixel = {xs - 1, (y + (xs - x - 1) * yinc) >> 16};
-          lastDir = LeftToRight;
-        }
-        lastAxisAligned = std::abs(yinc) < (1 << 14);
-      }
+    const Axes ax{std::abs(b.x - a.x) < std::abs(b.y - a.y)};
+    int m1 = ax.along(a) * 64, n1 = ax.across(a) * 64, m2 = ax.along(b) * 64, n2 = ax.across(b) * 64;
+    if (m1 == m2) return;
+    bool swapped = false;
+    if (m1 > m2) {
+      swapped = true;
+      std::swap(m1, m2);
+      std::swap(n1, n2);
     }
+    const int inc = fixedDiv(n2 - n1, m2 - m1);
+    int n = n1 << 10;
+    const int m = (m1 + 32) >> 6, ms = (m2 + 32) >> 6;
+    const int round = inc > 0 ? 32 : 0;
+    if (m == ms) return;
+    n += (((m << 6) + round - m1) * inc) >> 6;
+    if (swapped) {
+      lastPixel = ax.point(m, n >> 16);
+      lastDir = ax.backward();
+    } else {
+      lastPixel = ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16);
+      lastDir = ax.forward();
+    }
+    lastAxisAligned = std::abs(inc) < (1 << 14);
   }
 
   // One segment, stepped along its major axis: a pixel a row (or column)
   // where its centre line crosses, the end left out, with a pixel removed
   // where it would repeat the last one and added where a turn leaves a gap.
   void line(Point a, Point b) {
-    int x1 = a.x * 64, y1 = a.y * 64, x2 = b.x * 64, y2 = b.y * 64;
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const Axes ax{std::abs(b.x - a.x) < std::abs(b.y - a.y)};
+    int m1 = ax.along(a) * 64, n1 = ax.across(a) * 64, m2 = ax.along(b) * 64, n2 = ax.across(b) * 64;
+    if (m1 == m2) return;  // a point: nothing
     Point last = lastPixel;
     int caps = NoCaps;
-    if (dx < dy) {
-      int dir = TopToBottom;
-      bool swapped = false;
-      if (y1 > y2) {
-        swapped = true;
-        std::swap(y1, y2);
-        std::swap(x1, x2);
-        caps = swapCaps(caps);
-        dir = BottomToTop;
-      }
-      const int xinc = fixedDiv(x2 - x1, y2 - y1);
-      int x = x1 << 10;
-      if ((lastDir ^ VerticalMask) == dir) caps |= swapped ? CapEnd : CapBegin;
-      if (caps & CapBegin) {
-        y1 -= 32;
-        x -= xinc >> 1;
-      }
-      if (caps & CapEnd) y2 += 32;
-      int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-      const int round = xinc > 0 ? 32 : 0;
-      if (y != ys) {
-        x += (((y << 6) + round - y1) * xinc) >> 6;
-        Point first{x >> 16, y};
-        last = {(x + (ys - y - 1) * xinc) >> 16, ys - 1};
-        if (swapped) std::swap(first, last);
-        const bool axisAligned = std::abs(xinc) < (1 << 14);
-        if (lastPixel.x >= 0) {
-          if (first == lastPixel) {
-            if (swapped) {
-              --ys;
-            } else {
-              ++y;
-              x += xinc;
-            }
-          } else if (lastDir != dir &&
-                     ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
-                      std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
-            if (swapped) {
-              ++ys;
-            } else {
-              --y;
-              x -= xinc;
-            }
+    int dir = ax.forward();
+    bool swapped = false;
+    if (m1 > m2) {
+      swapped = true;
+      std::swap(m1, m2);
+      std::swap(n1, n2);
+      caps = swapCaps(caps);
+      dir = ax.backward();
+    }
+    const int inc = fixedDiv(n2 - n1, m2 - m1);
+    int n = n1 << 10;
+    // Turning back on the last segment's axis extends this one by half a
+    // pixel at the turn.
+    if ((lastDir ^ ax.mask()) == dir) caps |= swapped ? CapEnd : CapBegin;
+    if (caps & CapBegin) {
+      m1 -= 32;
+      n -= inc >> 1;
+    }
+    if (caps & CapEnd) m2 += 32;
+    int m = (m1 + 32) >> 6, ms = (m2 + 32) >> 6;
+    const int round = inc > 0 ? 32 : 0;
+    if (m != ms) {
+      n += (((m << 6) + round - m1) * inc) >> 6;
+      Point first = ax.point(m, n >> 16);
+      last = ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16);
+      if (swapped) std::swap(first, last);
+      const bool axisAligned = std::abs(inc) < (1 << 14);
+      if (lastPixel.x >= 0) {
+        if (first == lastPixel) {
+          if (swapped) {
+            --ms;
+          } else {
+            ++m;
+            n += inc;
+          }
+        } else if (lastDir != dir &&
+                   ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
+                    std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
+          if (swapped) {
+            ++ms;
+          } else {
+            --m;
+            n -= inc;
           }
         }
-        lastDir = dir;
-        lastAxisAligned = axisAligned;
-        do {
-          pixel(x >> 16, y);
-          x += xinc;
-        } while (++y < ys);
       }
-    } else {
-      if (!dx) return;
-      int dir = LeftToRight;
-      bool swapped = false;
-      if (x1 > x2) {
-        swapped = true;
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-        caps = swapCaps(caps);
-        dir = RightToLeft;
-      }
-      const int yinc = fixedDiv(y2 - y1, x2 - x1);
-      int y = y1 << 10;
-      if ((lastDir ^ HorizontalMask) == dir) caps |= swapped ? CapEnd : CapBegin;
-      if (caps & CapBegin) {
-        x1 -= 32;
-        y -= yinc >> 1;
-      }
-      if (caps & CapEnd) x2 += 32;
-      int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-      const int round = yinc > 0 ? 32 : 0;
-      if (x != xs) {
-        y += (((x << 6) + round - x1) * yinc) >> 6;
-        Point first{x, y >> 16};
-        last = {xs - 1, (y + (xs - x - 1) * yinc) >> 16};
-        if (swapped) std::swap(first, last);
-        const bool axisAligned = std::abs(yinc) < (1 << 14);
-        if (lastPixel.x >= 0) {
-          if (first == lastPixel) {
-            if (swapped) {
-              --xs;
-            } else {
-              ++x;
-              y += yinc;
-            }
-          } else if (lastDir != dir &&
-                     ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
-                      std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
-            if (swapped) {
-              ++xs;
-            } else {
-              --x;
-              y -= yinc;
-            }
-          }
-        }
-        lastDir = dir;
-        lastAxisAligned = axisAligned;
-        do {
-          pixel(x, y >> 16);
-          y += yinc;
-        } while (++x < xs);
-      }
+      lastDir = dir;
+      lastAxisAligned = axisAligned;
+      do {
+        pixel(ax.point(m, n >> 16));
+        n += inc;
+      } while (++m < ms);
     }
     lastPixel = last;
   }
