@@ -290,8 +290,10 @@ void GeocastApp::LastUsed1Click() {
 
 void GeocastApp::Wavelet1Click() {
   if (suite::refuse(shell_, !modelCreated && !modelOpened, kNoModel)) return;
-  std::optional<std::string> path = shell_.openDialog(
-      {.title = "Open Wavelet", .initialDir = dataFolder, .defaultExt = "sig", .filter = "*.sig|*.sig"});
+  std::optional<std::string> path = shell_.openDialog({.title = "Open Wavelet",
+                                                       .initialDir = dataFolder,
+                                                       .defaultExt = "sig",
+                                                       .filter = "*.sig|*.sig"});
   if (!path) return;
   suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::geocastWaveletRules());
   // A refused file leaves the wavelet loaded before in force, name included.

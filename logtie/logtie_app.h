@@ -33,7 +33,8 @@ constexpr int kDesignClientHeight = 457;
 
 // The title picture and "Continue", then the plot's canvas (Screen).
 struct MainForm : suite::title::TitleForm {
-  MainForm() : TitleForm("TForm1", "LOGTIE", kStandardClientWidth, kStandardClientHeight, 1024, 900) {}
+  MainForm()
+      : TitleForm("TForm1", "LOGTIE", kStandardClientWidth, kStandardClientHeight, 1024, 900) {}
 };
 
 // The CONFIGURE window: "Set Data Path", one box and OK; the path counts as

@@ -66,7 +66,8 @@ void PicksForm::clearLines(int from, int to) {
 
 SettingsForm::SettingsForm() {
   window.fixedSize = true;
-  place(RadioGroup1, "RadioGroup1", "STACKING VELOCITY", {"Constant", "Variable with Time"}, {10, 10, 160, 80});
+  place(RadioGroup1, "RadioGroup1", "STACKING VELOCITY", {"Constant", "Variable with Time"},
+        {10, 10, 160, 80});
   place(RadioGroup2, "RadioGroup2", "AUTO MUTE", {"On", "Off"}, {10, 100, 160, 76}, 1);
   place(Label1, "Label1", "Stacked Trace", {10, 192, 110, 18});
   place(Label2, "Label2", "Amplitude (1 - 3)", {10, 208, 110, 18});
@@ -181,8 +182,10 @@ void MoveflatApp::FormPaint() {
 void MoveflatApp::Open1Click() {
   if (suite::refuse(shell_, !dataPathSet, "Please set the data path via Configure")) return;
   eraseAll();
-  std::optional<std::string> path = shell_.openDialog(
-      {.title = "Open", .initialDir = dataFolder, .defaultExt = "cmp", .filter = "*.cmp|*.cmp|All files|*.*"});
+  std::optional<std::string> path = shell_.openDialog({.title = "Open",
+                                                       .initialDir = dataFolder,
+                                                       .defaultExt = "cmp",
+                                                       .filter = "*.cmp|*.cmp|All files|*.*"});
   if (!path) return;
   openGather(*path);
 }
@@ -248,8 +251,9 @@ void MoveflatApp::constantAction() {
 }
 
 bool MoveflatApp::readPicks(bool forSettings) {
-  suite::Loaded<PickList> load = readPickFile(
-      pickFilePath(), gather.sampleInterval, forSettings ? kNoPickFileSettings : kNoPickFileDisplay);
+  suite::Loaded<PickList> load =
+      readPickFile(pickFilePath(), gather.sampleInterval,
+                   forSettings ? kNoPickFileSettings : kNoPickFileDisplay);
   if (!load.report.show(shell_)) return false;
   savedPicks = std::move(*load.value);
   return true;

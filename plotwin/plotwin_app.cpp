@@ -82,7 +82,8 @@ TForm5::TForm5() {
 
 TForm9::TForm9() {
   window.fixedSize = true;
-  place(RadioGroup1, "RadioGroup1", "Mute Area", {"Above/to Right of Line", "Below/to Left of Line"}, {8, 8, 211, 72});
+  place(RadioGroup1, "RadioGroup1", "Mute Area",
+        {"Above/to Right of Line", "Below/to Left of Line"}, {8, 8, 211, 72});
   place(GroupBox1, "GroupBox1", "Mute Line", {8, 92, 211, 140});
   place(Label1, "Label1", "Trace No.      TWT", {36, 24, 150, 16});
   place(Edit1, "Edit1", {}, "", "1");
@@ -114,7 +115,8 @@ TForm11::TForm11() {
   window.fixedSize = true;
   place(Edit1, "Edit1", {}, "Frequency (Hz)", "30");
   Edit1.bounds = {120, 12, 80, 24};
-  place(RadioGroup1, "RadioGroup1", "TRACES ARE", {"Amplitude", "Power", "Phase"}, {12, 46, 226, 96});
+  place(RadioGroup1, "RadioGroup1", "TRACES ARE", {"Amplitude", "Power", "Phase"},
+        {12, 46, 226, 96});
   place(Button1, "Button1", "OK", {88, 154, 75, 28});
   window.controls = {&Edit1, &RadioGroup1, &Button1};
 }
@@ -237,8 +239,10 @@ void PlotwinApp::Open1Click() {
   if (suite::refuse(shell_, !settingsUsed, "Please check Settings under Configure")) return;
   // The kind and coding of the open file stay until another file is
   // chosen: cancelling the dialog must not change how it is read and drawn.
-  std::optional<std::string> path = shell_.openDialog(
-      {.title = "Open", .initialDir = dataFolder, .defaultExt = "sgy", .filter = "*.sgy|*.sgy|*.dat|*.dat"});
+  std::optional<std::string> path = shell_.openDialog({.title = "Open",
+                                                       .initialDir = dataFolder,
+                                                       .defaultExt = "sgy",
+                                                       .filter = "*.sgy|*.sgy|*.dat|*.dat"});
   if (!path) return;
   openFile(*path);
 }
@@ -606,8 +610,10 @@ void PlotwinApp::Draw1Click() {
 
 void PlotwinApp::SaveAs1Click() {
   // PNG is offered beside the bitmap: smaller files for the same picture.
-  std::optional<std::string> path = shell_.saveDialog(
-      {.title = "Save As", .initialDir = dataFolder, .defaultExt = "bmp", .filter = "*.bmp|*.bmp|*.png|*.png"});
+  std::optional<std::string> path = shell_.saveDialog({.title = "Save As",
+                                                       .initialDir = dataFolder,
+                                                       .defaultExt = "bmp",
+                                                       .filter = "*.bmp|*.bmp|*.png|*.png"});
   if (!path) return;
   if (!shell_.savePicture(form4.Image1, *path)) throw suite::ioError(5);
 }
