@@ -1,11 +1,13 @@
 #include "platform/qt/qt_canvas.h"
 
-#include "platform/qt/raster_polygon.h"
+#include "platform/qt/raster_rules.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
+#include <thread>
 
 namespace suite::qt {
 
@@ -42,6 +44,8 @@ QtCanvas::~QtCanvas() { flush(); }
 
 QPainter& QtCanvas::painter() {
   if (external_) return *external_;
+  // The painter draws at once: what waits must be in the picture first.
+  drawDeferred();
   if (!own_) {
     // One painter for the whole drawing, until the picture is shown, read
     // or saved (flush): beginning one per shape costs more than the shape.
@@ -55,6 +59,7 @@ QPainter& QtCanvas::painter() {
 }
 
 void QtCanvas::flush() {
+  drawDeferred();
   if (own_) {
     own_->end();
     own_.reset();
@@ -93,48 +98,71 @@ void QtCanvas::usePen() {
 
 QFont QtCanvas::currentFont() const { return qtFont(font, fontScale_); }
 
-// Thin lines on a bitmap are stepped here so that the start pixel is always
-// drawn and the end pixel never, whichever way the line runs. A line wholly
-// past one edge is skipped; one wholly inside needs no test per pixel.
-void QtCanvas::stepLine(Point from, Point to) {
-  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
-  if ((from.x < 0 && to.x < 0) || (from.y < 0 && to.y < 0) || (from.x >= width_ && to.x >= width_) ||
-      (from.y >= height_ && to.y >= height_))
-    return;
-  const bool inside = from.x >= 0 && to.x >= 0 && from.y >= 0 && to.y >= 0 && from.x < width_ &&
-                      to.x < width_ && from.y < height_ && to.y < height_;
-  const QRgb c = 0xFF000000u | pen.color;
-  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
-  int px = from.x, py = from.y, err = dx - dy;
-  if (inside) {
-    // The same steps, without branches: a pointer moved by the two choices.
-    QRgb* at = row(py) + px;
-    const std::ptrdiff_t down = sy * (bytesPerLine_ / 4);
-    for (int n = std::max(dx, dy); n > 0; --n) {
-      *at = c;
-      const int e2 = 2 * err;
-      const bool stepX = e2 > -dy, stepY = e2 < dx;
-      err += (stepY ? dx : 0) - (stepX ? dy : 0);
-      at += (stepX ? sx : 0) + (stepY ? down : 0);
-    }
-    return;
-  }
-  for (int n = std::max(dx, dy); n > 0; --n) {
-    if (px >= 0 && py >= 0 && px < width_ && py < height_) row(py)[px] = c;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      px += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      py += sy;
-    }
-  }
+PixelRows QtCanvas::rows() {
+  row(0);
+  return {reinterpret_cast<std::uint32_t*>(bits_), bytesPerLine_ / 4, width_, height_};
 }
 
 static bool steppable(Point a, Point b) {
   return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) <= 1 << 20;
+}
+
+void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline) {
+  int top = points[0].y, bottom = points[0].y;
+  for (std::size_t i = 1; i < count; ++i) {
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  deferred_.push_back({deferredPoints_.size(), count, top, bottom, polygon, fill, outline});
+  deferredPoints_.insert(deferredPoints_.end(), points, points + count);
+}
+
+void QtCanvas::drawDeferred() {
+  if (deferred_.empty()) return;
+  const PixelRows whole = rows();
+  int top = INT_MAX, bottom = INT_MIN;
+  for (const Deferred& d : deferred_) {
+    top = std::min(top, d.top);
+    bottom = std::max(bottom, d.bottom);
+  }
+  top = std::max(top, 0);
+  bottom = std::min(bottom, height_ - 1);
+  auto drawBand = [&](int firstRow, int endRow) {
+    PixelRows band = whole;
+    band.firstRow = firstRow;
+    band.endRow = endRow;
+    for (const Deferred& d : deferred_) {
+      // A line's pixels lie between its ends' rows; a polygon's outline may
+      // reach one row past its points.
+      if (static_cast<long long>(d.bottom) + 1 < firstRow || static_cast<long long>(d.top) - 1 >= endRow) continue;
+      const Point* p = deferredPoints_.data() + d.first;
+      if (d.polygon) {
+        drawPolygonDirect(band, p, d.count, d.fill, d.outline);
+      } else {
+        for (std::size_t i = 1; i < d.count; ++i)
+          if (!(p[i - 1] == p[i])) drawLineDirect(band, p[i - 1], p[i], d.outline);
+      }
+    }
+  };
+  // A whole section is millions of pixels: each core draws a band of rows.
+  // Every shape is worked out on the whole picture and only writes its own
+  // band's rows, so the picture is the same however it is shared out.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int rowsToDraw = bottom - top + 1;
+  const int bands = deferredPoints_.size() < 100000 || rowsToDraw < 64
+                        ? 1
+                        : static_cast<int>(std::min<unsigned>({cores, 8u, static_cast<unsigned>(rowsToDraw / 32)}));
+  if (bands <= 1) {
+    drawBand(INT_MIN, INT_MAX);
+  } else {
+    std::vector<std::thread> helpers;
+    auto edge = [&](int k) { return k == 0 ? INT_MIN : k == bands ? INT_MAX : top + rowsToDraw * k / bands; };
+    for (int k = 1; k < bands; ++k) helpers.emplace_back(drawBand, edge(k), edge(k + 1));
+    drawBand(edge(0), edge(1));
+    for (std::thread& t : helpers) t.join();
+  }
+  deferred_.clear();
+  deferredPoints_.clear();
 }
 
 void QtCanvas::lineTo(int x, int y) {
@@ -142,7 +170,8 @@ void QtCanvas::lineTo(int x, int y) {
   penPos_ = {x, y};
   if (from == Point{x, y}) return;
   if (image_ && pen.width <= 1 && steppable(from, penPos_)) {
-    stepLine(from, penPos_);
+    const Point line[2] = {from, penPos_};
+    defer(line, 2, false, 0, 0xFF000000u | pen.color);
     return;
   }
   usePen();
@@ -154,17 +183,19 @@ void QtCanvas::polyline(const std::vector<Point>& points) {
     Canvas::polyline(points);
     return;
   }
+  if (points.empty()) return;
+  penPos_ = points.back();
+  // Runs of steppable segments wait together; a segment too long to step
+  // (absurd coordinates) goes to the painter in its place in the order.
+  std::size_t start = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const Point a = points[i - 1], b = points[i];
-    if (a == b) continue;
-    if (steppable(a, b)) {
-      stepLine(a, b);
-    } else {
-      usePen();
-      painter().drawLine(a.x, a.y, b.x, b.y);
-    }
+    if (steppable(points[i - 1], points[i])) continue;
+    if (i - 1 > start) defer(points.data() + start, i - start, false, 0, 0xFF000000u | pen.color);
+    usePen();
+    painter().drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    start = i;
   }
-  if (!points.empty()) penPos_ = points.back();
+  if (points.size() - 1 > start) defer(points.data() + start, points.size() - start, false, 0, 0xFF000000u | pen.color);
 }
 
 static void normalise(int& x1, int& y1, int& x2, int& y2) {
@@ -211,11 +242,13 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 void QtCanvas::polygon(const std::vector<Point>& points) {
   if (points.empty()) return;
   if (image_ && pen.width <= 1 && !brush.clear) {
-    row(0);
-    const PixelRows rows{reinterpret_cast<std::uint32_t*>(bits_), bytesPerLine_ / 4, width_, height_};
-    if (drawPolygonDirect(rows, points.data(), points.size(), 0xFF000000u | brush.color,
-                          0xFF000000u | pen.color))
-      return;
+    switch (placementOf(rows(), points.data(), points.size())) {
+      case Placement::Outside: return;
+      case Placement::Inside:
+        defer(points.data(), points.size(), true, 0xFF000000u | brush.color, 0xFF000000u | pen.color);
+        return;
+      case Placement::Crossing: break;  // QPainter clips it
+    }
   }
   polygon_.resize(static_cast<qsizetype>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].x, points[i].y);
@@ -246,6 +279,7 @@ int QtCanvas::textHeight(const std::string&) { return QFontMetrics(currentFont()
 
 void QtCanvas::setPixel(int x, int y, Color c) {
   if (image_) {
+    drawDeferred();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     row(y)[x] = 0xFF000000u | c;
   } else {
@@ -258,12 +292,15 @@ void QtCanvas::setPixel(int x, int y, Color c) {
 
 Color QtCanvas::pixel(int x, int y) const {
   if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return colors::White;
-  return const_cast<QtCanvas*>(this)->row(y)[x] & 0xFFFFFFu;
+  auto* self = const_cast<QtCanvas*>(this);
+  self->drawDeferred();
+  return self->row(y)[x] & 0xFFFFFFu;
 }
 
 void QtCanvas::drawPixels(int x, int y, int w, int h, const Color* data) {
   if (w <= 0 || h <= 0) return;
   if (image_) {
+    drawDeferred();
     int x0 = std::max(0, x), x1 = std::min(width_, x + w);
     int y0 = std::max(0, y), y1 = std::min(height_, y + h);
     for (int r = y0; r < y1; ++r) {

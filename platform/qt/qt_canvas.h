@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "platform/qt/raster_rules.h"
 
 namespace suite::qt {
 
@@ -51,7 +52,18 @@ class QtCanvas : public Canvas {
   void usePen();
   void useBrush();
   QFont currentFont() const;
-  void stepLine(Point from, Point to);
+  // Thin lines and polygons inside the picture wait here, in order, and are
+  // written into the rows together (by bands on several cores) before
+  // anything else touches the picture.
+  struct Deferred {
+    std::size_t first, count;  // in deferredPoints_
+    int top, bottom;           // rows of its points
+    bool polygon;
+    QRgb fill, outline;        // a line's colour is `outline`
+  };
+  void defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline);
+  void drawDeferred();
+  PixelRows rows();
   // The image's rows, written directly (thin lines, pixels, blocks) while the
   // painter stays open: the raster painter draws at once into the same memory.
   QRgb* row(int y) {
@@ -69,6 +81,8 @@ class QtCanvas : public Canvas {
   // not build a pen and a brush for each (-1: unknown).
   long long painterPen_ = -1, painterBrush_ = -1;
   QPolygon polygon_;
+  std::vector<Deferred> deferred_;
+  std::vector<Point> deferredPoints_;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;
   int width_ = 0, height_ = 0;

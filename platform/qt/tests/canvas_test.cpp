@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/raster_polygon.h"
+#include "platform/qt/raster_rules.h"
 
 using namespace suite;
 using namespace suite::qt;
@@ -225,7 +225,9 @@ QImage directPolygon(const std::vector<Point>& pts, QSize size, QRgb fill, QRgb 
   img.fill(Qt::white);
   const PixelRows rows{reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4, img.width(),
                        img.height()};
-  *drawn = drawPolygonDirect(rows, pts.data(), pts.size(), fill, outline);
+  const Placement place = placementOf(rows, pts.data(), pts.size());
+  *drawn = place != Placement::Crossing;
+  if (place == Placement::Inside) drawPolygonDirect(rows, pts.data(), pts.size(), fill, outline);
   return img;
 }
 
@@ -310,4 +312,56 @@ TEST_F(QtCanvasTest, DirectPolygonsLeaveEdgeCrossingShapesToThePainter) {
   canvas.polygon({{30, 20}, {45, 25}, {30, 28}});
   canvas.flush();
   EXPECT_EQ(image, painterPolygon({{30, 20}, {45, 25}, {30, 28}}, size, 0xFFFF0000u, 0xFF0000FFu));
+}
+
+// A picture drawn in bands of rows (as several cores share a section out)
+// is the picture drawn whole: each shape is worked out on the whole picture
+// and writes only its band's rows.
+TEST_F(QtCanvasTest, BandsOfRowsTogetherGiveTheWholePicture) {
+  std::mt19937 gen(3);
+  std::uniform_int_distribution<int> coord(0, 99), count(3, 8);
+  std::vector<std::vector<Point>> shapes;
+  for (int amplitude : {3, 20})
+    for (int round = 0; round < 20; ++round)
+      for (auto& lobe : noiseLobes(gen, 50, 2, amplitude)) shapes.push_back(lobe);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Point> poly(count(gen));
+    for (Point& q : poly) q = {coord(gen), coord(gen)};
+    shapes.push_back(poly);
+  }
+  auto draw = [&](std::vector<std::pair<int, int>> bands) {
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    for (auto [first, end] : bands) {
+      const PixelRows rows{reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4, 100, 100, first, end};
+      for (const auto& s : shapes) {
+        if (placementOf(rows, s.data(), s.size()) == Placement::Inside)
+          drawPolygonDirect(rows, s.data(), s.size(), 0xFFFF0000u, 0xFF0000FFu);
+        for (std::size_t i = 1; i < s.size(); ++i)
+          if (!(s[i - 1] == s[i])) drawLineDirect(rows, s[i - 1], s[i], 0xFF00FF00u);
+      }
+    }
+    return img;
+  };
+  EXPECT_EQ(draw({{0, 100}}), draw({{0, 7}, {7, 40}, {40, 41}, {41, 100}}));
+
+  // Through the canvas, a batch large enough to be shared out between cores.
+  QImage big(300, 400, QImage::Format_RGB32);
+  big.fill(Qt::white);
+  QImage serial = big;
+  {
+    QtCanvas c(big);
+    c.pen = {colors::Black, 1};
+    c.brush = {colors::Black, false};
+    const PixelRows rows{reinterpret_cast<std::uint32_t*>(serial.bits()), serial.bytesPerLine() / 4, 300, 400};
+    std::uniform_int_distribution<int> x(0, 299), y(0, 399);
+    for (int k = 0; k < 400; ++k) {
+      std::vector<Point> run(400);
+      for (Point& q : run) q = {x(gen), y(gen)};
+      c.polyline(run);
+      for (std::size_t i = 1; i < run.size(); ++i)
+        if (!(run[i - 1] == run[i])) drawLineDirect(rows, run[i - 1], run[i], 0xFF000000u);
+    }
+  }
+  EXPECT_EQ(big, serial);
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/raster_polygon.h"
+#include "platform/qt/raster_rules.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,7 +68,7 @@ void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint
       bottom = std::max(bottom, e.bottom);
     }
     int crossings[Small];
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = std::max(top, rows.firstRow); y <= std::min(bottom, rows.endRow - 1); ++y) {
       std::size_t count = 0;
       for (const Edge& e : edges)
         if (e.top <= y && y <= e.bottom)
@@ -86,10 +86,12 @@ void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint
       y = edges[next].top - 1;
       continue;
     }
-    xs.clear();
-    for (Edge* e : active) xs.push_back(static_cast<int>(e->x >> 16));
-    std::sort(xs.begin(), xs.end());
-    fillSpans(rows.bits + y * rows.stride, xs.data(), xs.size(), colour);
+    if (rows.writes(y)) {
+      xs.clear();
+      for (Edge* e : active) xs.push_back(static_cast<int>(e->x >> 16));
+      std::sort(xs.begin(), xs.end());
+      fillSpans(rows.bits + y * rows.stride, xs.data(), xs.size(), colour);
+    }
     // Edges ending on this row leave; the others step to the next row.
     std::size_t kept = 0;
     for (Edge* e : active) {
@@ -134,7 +136,7 @@ struct Stroker {
   bool lastAxisAligned = false;
 
   void pixel(Point p) {
-    if (p.x < 0 || p.y < 0 || p.x >= rows.width || p.y >= rows.height) return;
+    if (p.x < 0 || p.x >= rows.width || !rows.writes(p.y)) return;
     rows.bits[p.y * rows.stride + p.x] = colour;
   }
 
@@ -243,9 +245,8 @@ void outlinePolygon(const PixelRows& rows, const Point* p, std::size_t n, std::u
 
 }  // namespace
 
-bool drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t count,
-                       std::uint32_t fill, std::uint32_t outline) {
-  if (count == 0) return true;
+Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count) {
+  if (count == 0) return Placement::Outside;
   int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
   for (std::size_t i = 0; i < count; ++i) {
     minX = std::min(minX, points[i].x);
@@ -253,13 +254,57 @@ bool drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t c
     minY = std::min(minY, points[i].y);
     maxY = std::max(maxY, points[i].y);
   }
-  // Wholly beyond an edge (the stroker's bounds reach one pixel past the
-  // picture): nothing of it shows.
-  if (minX > rows.width + 1 || minY > rows.height + 1 || maxX < -1 || maxY < -1) return true;
-  if (minX < 0 || minY < 0 || maxX >= rows.width || maxY >= rows.height) return false;
+  if (minX > rows.width + 1 || minY > rows.height + 1 || maxX < -1 || maxY < -1) return Placement::Outside;
+  if (minX < 0 || minY < 0 || maxX >= rows.width || maxY >= rows.height) return Placement::Crossing;
+  return Placement::Inside;
+}
+
+void drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t count,
+                       std::uint32_t fill, std::uint32_t outline) {
+  if (count == 0) return;
   fillPolygon(rows, points, count, fill);
   outlinePolygon(rows, points, count, outline);
-  return true;
+}
+
+// Stepped so that the start pixel is always drawn and the end pixel never,
+// whichever way the line runs. A line wholly past one edge (or outside the
+// band) is skipped; one wholly inside needs no test per pixel.
+void drawLineDirect(const PixelRows& rows, Point from, Point to, std::uint32_t colour) {
+  const int top = std::max(rows.firstRow, 0), end = std::min(rows.endRow, rows.height);
+  if ((from.x < 0 && to.x < 0) || (from.y < top && to.y < top) || (from.x >= rows.width && to.x >= rows.width) ||
+      (from.y >= end && to.y >= end))
+    return;
+  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+  int err = dx - dy;
+  const bool inside = std::min(from.x, to.x) >= 0 && std::max(from.x, to.x) < rows.width &&
+                      std::min(from.y, to.y) >= top && std::max(from.y, to.y) < end;
+  if (inside) {
+    // The same steps, without branches: a pointer moved by the two choices.
+    std::uint32_t* at = rows.bits + from.y * rows.stride + from.x;
+    const std::ptrdiff_t down = sy * rows.stride;
+    for (int n = std::max(dx, dy); n > 0; --n) {
+      *at = colour;
+      const int e2 = 2 * err;
+      const bool stepX = e2 > -dy, stepY = e2 < dx;
+      err += (stepY ? dx : 0) - (stepX ? dy : 0);
+      at += (stepX ? sx : 0) + (stepY ? down : 0);
+    }
+    return;
+  }
+  int px = from.x, py = from.y;
+  for (int n = std::max(dx, dy); n > 0; --n) {
+    if (px >= 0 && px < rows.width && py >= top && py < end) rows.bits[py * rows.stride + px] = colour;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      px += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      py += sy;
+    }
+  }
 }
 
 }  // namespace suite::qt
