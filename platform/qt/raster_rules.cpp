@@ -117,7 +117,8 @@ int fixedDiv(int x, int y) {
 int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1); }
 
 // A segment is stepped along its major axis (rows for a steep one, columns
-// for a flat one); `along` and `across` are its coordinates on the two axes.
+// for a flat one); `along` and `across` are its coordinates on the two axes,
+// in 26.6 fixed point.
 struct Axes {
   bool steep;
   int along(Point p) const { return steep ? p.y : p.x; }
@@ -140,12 +141,43 @@ struct Stroker {
     rows.bits[p.y * rows.stride + p.x] = colour;
   }
 
+  // Segments reaching more than a pixel above or below the picture are cut
+  // there in floating point before stepping (the stroker's clipping; shapes
+  // across the side edges are left to QPainter). True: nothing is left.
+  bool clip(Point a, Point b, Point& from, Point& to) {
+    double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+    const double ymin = -1, ymax = rows.height + 1.0;
+    if (y1 < ymin) {
+      if (y2 <= ymin) return lastPixel.x = -1, true;
+      x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+      y1 = ymin;
+    } else if (y1 > ymax) {
+      if (y2 >= ymax) return lastPixel.x = -1, true;
+      x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+      y1 = ymax;
+    }
+    if (y2 < ymin) {
+      lastPixel.x = -1;
+      x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+      y2 = ymin;
+    } else if (y2 > ymax) {
+      lastPixel.x = -1;
+      x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+      y2 = ymax;
+    }
+    from = {static_cast<int>(x1 * 64.), static_cast<int>(y1 * 64.)};
+    to = {static_cast<int>(x2 * 64.), static_cast<int>(y2 * 64.)};
+    return false;
+  }
+
   // Where the closing segment ends, so the first segment neither repeats
   // nor drops the pixel where the outline meets itself.
   void lastPointOf(Point a, Point b) {
     lastPixel = {-1, -1};
-    const Axes ax{std::abs(b.x - a.x) < std::abs(b.y - a.y)};
-    int m1 = ax.along(a) * 64, n1 = ax.across(a) * 64, m2 = ax.along(b) * 64, n2 = ax.across(b) * 64;
+    Point f, t;
+    if (clip(a, b, f, t)) return;
+    const Axes ax{std::abs(t.x - f.x) < std::abs(t.y - f.y)};
+    int m1 = ax.along(f), n1 = ax.across(f), m2 = ax.along(t), n2 = ax.across(t);
     if (m1 == m2) return;
     bool swapped = false;
     if (m1 > m2) {
@@ -173,8 +205,10 @@ struct Stroker {
   // where its centre line crosses, the end left out, with a pixel removed
   // where it would repeat the last one and added where a turn leaves a gap.
   void line(Point a, Point b) {
-    const Axes ax{std::abs(b.x - a.x) < std::abs(b.y - a.y)};
-    int m1 = ax.along(a) * 64, n1 = ax.across(a) * 64, m2 = ax.along(b) * 64, n2 = ax.across(b) * 64;
+    Point f, t;
+    if (clip(a, b, f, t)) return;
+    const Axes ax{std::abs(t.x - f.x) < std::abs(t.y - f.y)};
+    int m1 = ax.along(f), n1 = ax.across(f), m2 = ax.along(t), n2 = ax.across(t);
     if (m1 == m2) return;  // a point: nothing
     Point last = lastPixel;
     int caps = NoCaps;
@@ -255,7 +289,9 @@ Placement placementOf(const PixelRows& rows, const Point* points, std::size_t co
     maxY = std::max(maxY, points[i].y);
   }
   if (minX > rows.width + 1 || minY > rows.height + 1 || maxX < -1 || maxY < -1) return Placement::Outside;
-  if (minX < 0 || minY < 0 || maxX >= rows.width || maxY >= rows.height) return Placement::Crossing;
+  // Above and below, the fill's rows are cut and the stroker's clipping is
+  // followed here; across the sides the fill's clipping differs.
+  if (minX < 0 || maxX >= rows.width) return Placement::Crossing;
   return Placement::Inside;
 }
 

@@ -30,8 +30,9 @@ struct PixelRows {
 };
 
 // Where a polygon lies: wholly past an edge (the stroker's bounds reach one
-// pixel beyond the picture), so nothing of it shows; inside; or across an
-// edge, where Qt's clipping changes the pixels and QPainter must draw it.
+// pixel beyond the picture), so nothing of it shows; inside, or reaching
+// past the top or bottom only, which is drawn here with Qt's clipping; or
+// across a side edge, where QPainter must draw it.
 enum class Placement { Outside, Inside, Crossing };
 Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count);
 

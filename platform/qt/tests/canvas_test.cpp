@@ -282,6 +282,13 @@ TEST_F(QtCanvasTest, DirectPolygonsMatchThePaintersPixels) {
     if (round % 7 == 0) poly[2] = poly[1];      // repeated point
     shapes.push_back(poly);
   }
+  // Reaching past the top or the bottom: cut as the painter cuts them.
+  std::uniform_int_distribution<int> across(0, 79), upDown(-40, 260);
+  for (int round = 0; round < 5000; ++round) {
+    std::vector<Point> poly(count(gen));
+    for (Point& q : poly) q = {across(gen), upDown(gen)};
+    shapes.push_back(poly);
+  }
   int mismatched = 0;
   std::string first;
   for (const auto& shape : shapes) {
@@ -296,8 +303,8 @@ TEST_F(QtCanvasTest, DirectPolygonsMatchThePaintersPixels) {
   EXPECT_EQ(mismatched, 0) << "of " << shapes.size() << "; first: " << first;
 }
 
-// Past the picture's edges Qt clips in floating point; those polygons are
-// left to QPainter, and ones wholly outside draw nothing.
+// Across a side edge the painter's fill clips differently; those polygons
+// are left to QPainter, and ones wholly outside draw nothing.
 TEST_F(QtCanvasTest, DirectPolygonsLeaveEdgeCrossingShapesToThePainter) {
   const QSize size(40, 30);
   bool drawn = false;
