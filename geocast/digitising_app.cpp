@@ -161,11 +161,8 @@ void GeocastApp::LithologiesNew1Click() {
 void GeocastApp::OpenBitmap1Click() {
   // BMP as scanners write it, and the PNG and JPEG files of today's scanners.
   std::optional<std::string> path = shell_.openDialog(
-      {.title = "Open Bitmap",
-       .initialDir = dataFolder,
-       .defaultExt = "bmp",
-       .filter =
-           "*.bmp|*.bmp|*.png|*.png|*.jpg; *.jpeg|*.jpg;*.jpeg|Pictures|*.bmp;*.png;*.jpg;*.jpeg"});
+      {.title = "Open Bitmap", .initialDir = dataFolder, .defaultExt = "bmp",
+       .filter = "*.bmp|*.bmp|*.png|*.png|*.jpg; *.jpeg|*.jpg;*.jpeg|Pictures|*.bmp;*.png;*.jpg;*.jpeg"});
   if (!path) return;
   suite::Picture loaded;
   loaded.name = "loaded";

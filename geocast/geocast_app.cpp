@@ -172,10 +172,9 @@ bool GeocastApp::loadNamedModel() { return loadModel(modelFile(".mod")); }
 
 void GeocastApp::OpenModel1Click() {
   if (suite::refuse(shell_, dataFolder.empty(), "Please set a data path via Configure")) return;
-  std::optional<std::string> path = shell_.openDialog({.title = "Open Geological Model",
-                                                       .initialDir = dataFolder,
-                                                       .defaultExt = "mod",
-                                                       .filter = "*.mod|*.mod"});
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open Geological Model", .initialDir = dataFolder, .defaultExt = "mod",
+       .filter = "*.mod|*.mod"});
   if (!path) return;
   openModel(*path);
 }
@@ -290,10 +289,9 @@ void GeocastApp::LastUsed1Click() {
 
 void GeocastApp::Wavelet1Click() {
   if (suite::refuse(shell_, !modelCreated && !modelOpened, kNoModel)) return;
-  std::optional<std::string> path = shell_.openDialog({.title = "Open Wavelet",
-                                                       .initialDir = dataFolder,
-                                                       .defaultExt = "sig",
-                                                       .filter = "*.sig|*.sig"});
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open Wavelet", .initialDir = dataFolder, .defaultExt = "sig",
+       .filter = "*.sig|*.sig"});
   if (!path) return;
   suite::Loaded<suite::Wavelet> r = suite::loadWavelet(*path, suite::geocastWaveletRules());
   // A refused file leaves the wavelet loaded before in force, name included.

@@ -112,9 +112,9 @@ void LogtieApp::Configure1Click() { configure.open(shell_, dataFolder); }
 void LogtieApp::ConfigureOKClick() { configure.ok(shell_, dataFolder); }
 
 std::optional<std::string> LogtieApp::askOpen(const std::string& ext) {
-  return shell_.openDialog({.initialDir = dataFolder,
-                            .defaultExt = ext,
-                            .filter = "*." + ext + "|*." + ext + "|All files|*.*"});
+  return shell_.openDialog(
+      {.initialDir = dataFolder, .defaultExt = ext,
+       .filter = "*." + ext + "|*." + ext + "|All files|*.*"});
 }
 
 void LogtieApp::SonicDensity1Click() {

@@ -182,10 +182,9 @@ void MoveflatApp::FormPaint() {
 void MoveflatApp::Open1Click() {
   if (suite::refuse(shell_, !dataPathSet, "Please set the data path via Configure")) return;
   eraseAll();
-  std::optional<std::string> path = shell_.openDialog({.title = "Open",
-                                                       .initialDir = dataFolder,
-                                                       .defaultExt = "cmp",
-                                                       .filter = "*.cmp|*.cmp|All files|*.*"});
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open", .initialDir = dataFolder, .defaultExt = "cmp",
+       .filter = "*.cmp|*.cmp|All files|*.*"});
   if (!path) return;
   openGather(*path);
 }

@@ -239,10 +239,9 @@ void PlotwinApp::Open1Click() {
   if (suite::refuse(shell_, !settingsUsed, "Please check Settings under Configure")) return;
   // The kind and coding of the open file stay until another file is
   // chosen: cancelling the dialog must not change how it is read and drawn.
-  std::optional<std::string> path = shell_.openDialog({.title = "Open",
-                                                       .initialDir = dataFolder,
-                                                       .defaultExt = "sgy",
-                                                       .filter = "*.sgy|*.sgy|*.dat|*.dat"});
+  std::optional<std::string> path = shell_.openDialog(
+      {.title = "Open", .initialDir = dataFolder, .defaultExt = "sgy",
+       .filter = "*.sgy|*.sgy|*.dat|*.dat"});
   if (!path) return;
   openFile(*path);
 }
@@ -610,10 +609,9 @@ void PlotwinApp::Draw1Click() {
 
 void PlotwinApp::SaveAs1Click() {
   // PNG is offered beside the bitmap: smaller files for the same picture.
-  std::optional<std::string> path = shell_.saveDialog({.title = "Save As",
-                                                       .initialDir = dataFolder,
-                                                       .defaultExt = "bmp",
-                                                       .filter = "*.bmp|*.bmp|*.png|*.png"});
+  std::optional<std::string> path = shell_.saveDialog(
+      {.title = "Save As", .initialDir = dataFolder, .defaultExt = "bmp",
+       .filter = "*.bmp|*.bmp|*.png|*.png"});
   if (!path) return;
   if (!shell_.savePicture(form4.Image1, *path)) throw suite::ioError(5);
 }

@@ -158,10 +158,9 @@ bool RayfanApp::loadModel(const std::string& path, bool multiples) {
 }
 
 std::optional<std::string> RayfanApp::askOpen(const std::string& title, const std::string& ext) {
-  return shell_.openDialog({.title = title,
-                            .initialDir = dataFolder,
-                            .defaultExt = ext,
-                            .filter = "*." + ext + "|*." + ext + "|All Files|*.*"});
+  return shell_.openDialog(
+      {.title = title, .initialDir = dataFolder, .defaultExt = ext,
+       .filter = "*." + ext + "|*." + ext + "|All Files|*.*"});
 }
 
 void RayfanApp::EarthModel1Click() {

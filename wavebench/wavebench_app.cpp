@@ -317,10 +317,9 @@ void WavebenchApp::Open1Click() {
                     "Please set Data Path via Configure on the menu"))
     return;
   clearSpectra();
-  const std::optional<std::string> path =
-      shell_.openDialog({.initialDir = dataFolder,
-                         .defaultExt = "fdt",
-                         .filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*"});
+  const std::optional<std::string> path = shell_.openDialog(
+      {.initialDir = dataFolder, .defaultExt = "fdt",
+       .filter = "Fourier Data Files (*.fdt)|*.fdt|All Files [*.*]|*.*"});
   if (!path) return;
   openSpectrumFile(*path);
 }
