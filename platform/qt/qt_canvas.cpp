@@ -107,13 +107,19 @@ static bool steppable(Point a, Point b) {
   return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) <= 1 << 20;
 }
 
-void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline) {
-  int top = points[0].y, bottom = points[0].y;
-  for (std::size_t i = 1; i < count; ++i) {
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
+void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
+                     const RowSpan* known) {
+  RowSpan span;
+  if (known) {
+    span = *known;
+  } else {
+    span = {points[0].y, points[0].y};
+    for (std::size_t i = 1; i < count; ++i) {
+      span.top = std::min(span.top, points[i].y);
+      span.bottom = std::max(span.bottom, points[i].y);
+    }
   }
-  deferred_.push_back({deferredPoints_.size(), count, top, bottom, polygon, fill, outline});
+  deferred_.push_back({deferredPoints_.size(), count, span.top, span.bottom, polygon, fill, outline});
   deferredPoints_.insert(deferredPoints_.end(), points, points + count);
 }
 
@@ -242,10 +248,12 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 void QtCanvas::polygon(const std::vector<Point>& points) {
   if (points.empty()) return;
   if (image_ && pen.width <= 1 && !brush.clear) {
-    switch (placementOf(rows(), points.data(), points.size())) {
+    RowSpan span;
+    switch (placementOf(rows(), points.data(), points.size(), &span)) {
       case Placement::Outside: return;
       case Placement::Inside:
-        defer(points.data(), points.size(), true, 0xFF000000u | brush.color, 0xFF000000u | pen.color);
+        defer(points.data(), points.size(), true, 0xFF000000u | brush.color, 0xFF000000u | pen.color,
+              &span);
         return;
       case Placement::Crossing: break;  // QPainter clips it
     }

@@ -61,7 +61,8 @@ class QtCanvas : public Canvas {
     bool polygon;
     QRgb fill, outline;        // a line's colour is `outline`
   };
-  void defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline);
+  void defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
+             const RowSpan* known = nullptr);
   void drawDeferred();
   PixelRows rows();
   // The image's rows, written directly (thin lines, pixels, blocks) while the

@@ -10,7 +10,7 @@
 
 #include "common/atomic_file.h"
 #include "common/input_file.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_canvas.h"
 

@@ -279,7 +279,8 @@ void outlinePolygon(const PixelRows& rows, const Point* p, std::size_t n, std::u
 
 }  // namespace
 
-Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count) {
+Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count,
+                      RowSpan* rowsSpanned) {
   if (count == 0) return Placement::Outside;
   int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
   for (std::size_t i = 0; i < count; ++i) {
@@ -288,6 +289,7 @@ Placement placementOf(const PixelRows& rows, const Point* points, std::size_t co
     minY = std::min(minY, points[i].y);
     maxY = std::max(maxY, points[i].y);
   }
+  if (rowsSpanned) *rowsSpanned = {minY, maxY};
   if (minX > rows.width + 1 || minY > rows.height + 1 || maxX < -1 || maxY < -1) return Placement::Outside;
   // Above and below, the fill's rows are cut and the stroker's clipping is
   // followed here; across the sides the fill's clipping differs.

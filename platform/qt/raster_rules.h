@@ -34,7 +34,12 @@ struct PixelRows {
 // past the top or bottom only, which is drawn here with Qt's clipping; or
 // across a side edge, where QPainter must draw it.
 enum class Placement { Outside, Inside, Crossing };
-Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count);
+// `rowsSpanned`, when given, receives the first and last row of the points.
+struct RowSpan {
+  int top = 0, bottom = -1;
+};
+Placement placementOf(const PixelRows& rows, const Point* points, std::size_t count,
+                      RowSpan* rowsSpanned = nullptr);
 
 // The closed polygon, fill then outline; it must lie Inside.
 void drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t count,

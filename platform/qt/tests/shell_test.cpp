@@ -27,7 +27,7 @@
 
 #include "common/atomic_file.h"
 #include "platform/qt/qt_shell.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 
 using namespace suite;
 using namespace suite::qt;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/qt/run.h"
-#include "platform/run_time_error.h"
+#include "common/run_time_error.h"
 #include "platform/shell.h"
 
 using namespace suite;
