@@ -119,6 +119,11 @@ void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb 
       span.bottom = std::max(span.bottom, points[i].y);
     }
   }
+  // Drawn a few megabytes at a time: the waiting shapes stay in the cache
+  // and their memory is reused instead of growing with the picture.
+  constexpr std::size_t Batch = 1 << 18;
+  if (deferredPoints_.capacity() < Batch) deferredPoints_.reserve(Batch + 4096);
+  if (!deferred_.empty() && deferredPoints_.size() + count > Batch) drawDeferred();
   deferred_.push_back({deferredPoints_.size(), count, span.top, span.bottom, polygon, fill, outline});
   deferredPoints_.insert(deferredPoints_.end(), points, points + count);
 }
@@ -155,7 +160,7 @@ void QtCanvas::drawDeferred() {
   // band's rows, so the picture is the same however it is shared out.
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const int rowsToDraw = bottom - top + 1;
-  const int bands = deferredPoints_.size() < 100000 || rowsToDraw < 64
+  const int bands = deferredPoints_.size() < 50000 || rowsToDraw < 64
                         ? 1
                         : static_cast<int>(std::min<unsigned>({cores, 8u, static_cast<unsigned>(rowsToDraw / 32)}));
   if (bands <= 1) {
