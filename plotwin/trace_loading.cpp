@@ -1,4 +1,5 @@
 // Loading the displayed traces into the TraceStore, with the gain control.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -102,14 +103,23 @@ long long loadTraces(const OpenedSegy& segy, const LoadRequest& request, TraceSt
   if (count > segy.traceCount - start + 1) count = static_cast<int>(segy.traceCount - start + 1);
   if (count > MaxTraces) count = MaxTraces;
   if (count < 1 || start < 1) return replaced;
-  // One read for the whole range: the traces lie one after another.
-  buffer.resize(static_cast<std::size_t>(count) * length);
-  file.read(layout::traceHeaderByte(start, length, 1) - 1, buffer.data(), buffer.size());
-  for (int p = 1; p <= count; ++p) {
-    float* s = store.slot(p);
-    replaced += convert(segy, buffer.data() + (p - 1) * length + layout::TraceHeaderBytes, s + 1, ns);
-    applyAgc(s, ns, agc);
-    if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
+  // The traces lie one after another: read a run of them at a time into one
+  // buffer that stays in the cache, the whole range checked first so that a
+  // file cut short changes nothing.
+  const long long first = layout::traceHeaderByte(start, length, 1) - 1;
+  if (first + static_cast<long long>(count) * length > file.size()) throw suite::ioError(100);
+  constexpr long long RunBytes = 1 << 20;
+  const int perRun = static_cast<int>(std::max(1LL, RunBytes / length));
+  for (int p0 = 1; p0 <= count; p0 += perRun) {
+    const int n = std::min(perRun, count - p0 + 1);
+    buffer.resize(static_cast<std::size_t>(n) * length);
+    file.read(first + (p0 - 1) * length, buffer.data(), buffer.size());
+    for (int p = p0; p < p0 + n; ++p) {
+      float* s = store.slot(p);
+      replaced += convert(segy, buffer.data() + (p - p0) * length + layout::TraceHeaderBytes, s + 1, ns);
+      applyAgc(s, ns, agc);
+      if (p % 10 == 0 && everyTenthTrace) everyTenthTrace();
+    }
   }
   return replaced;
 }

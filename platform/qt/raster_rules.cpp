@@ -1,6 +1,7 @@
 #include "platform/qt/raster_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -30,8 +31,12 @@ void addEdge(std::vector<Edge>& edges, Point a, Point b, int rowLimit) {
     edges.push_back({aFP, 0, top, bottom});
     return;
   }
-  const double slope = static_cast<double>((b.x - a.x) * 64) / static_cast<double>((b.y - a.y) * 64);
-  const int slopeFP = static_cast<int>(slope * 65536.);
+  // One row apart (every sample of a section drawn a pixel per sample) the
+  // slope is the whole step across: no division.
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int slopeFP = dy == 1 && std::abs(dx) < 0x7fff
+                          ? dx * 65536
+                          : static_cast<int>(static_cast<double>(dx * 64) / static_cast<double>(dy * 64) * 65536.);
   const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + 32768 - (static_cast<std::int64_t>(a.y) << 16);
   const std::int64_t x = aFP + ((static_cast<std::int64_t>(slopeFP) * offset) >> 16);
   edges.push_back({x, slopeFP, top, bottom});
@@ -109,7 +114,19 @@ enum Direction { NoDirection = 0, TopToBottom = 1, BottomToTop = 2, LeftToRight 
 constexpr int VerticalMask = 3, HorizontalMask = 12;
 enum Caps { NoCaps = 0, CapBegin = 1, CapEnd = 2 };
 
+// (x << 16) / y, truncated. A step of one pixel across over a whole number
+// of pixels along (a section's flat segments) is read from a table.
 int fixedDiv(int x, int y) {
+  constexpr int Steps = 1024;
+  static const auto inverse = [] {
+    std::array<int, Steps + 1> t{};
+    for (int d = 1; d <= Steps; ++d) t[d] = 65536 / d;
+    return t;
+  }();
+  if (std::abs(x) == 64 && y % 64 == 0 && y != 0 && std::abs(y) <= 64 * Steps) {
+    const int q = inverse[std::abs(y) / 64];
+    return (x > 0) == (y > 0) ? q : -q;
+  }
   if (std::abs(x) > 0x7fff) return static_cast<int>((static_cast<long long>(x) << 16) / y);
   return (x << 16) / y;
 }
