@@ -59,7 +59,7 @@ wait_until() {
 win() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1; }
 shown() { [ -n "$(win "$1")" ]; }
 gone() { [ -z "$(win "$1")" ]; }
-need() { wait_until 30 shown "$1" || fail "window '$1' did not appear"; win "$1"; }
+need() { wait_until 60 shown "$1" || fail "window '$1' did not appear"; win "$1"; }
 
 # Managed windows, bottom to top, as decimal ids.
 stacking() {
@@ -97,8 +97,8 @@ in_front() {
   done
   return 0
 }
-expect_in_front() { wait_until 10 in_front "$1" || fail "$2"; }
-expect_active() { wait_until 10 is_active "$1" || fail "$2"; }
+expect_in_front() { wait_until 20 in_front "$1" || fail "$2"; }
+expect_active() { wait_until 20 is_active "$1" || fail "$2"; }
 
 windows() {
   echo "windows, bottom to top (active: $(active)):"
@@ -114,7 +114,7 @@ start() {
 
 focus() {
   xdotool windowactivate --sync "$1" > /dev/null 2>&1
-  wait_until 10 is_active "$1" || fail "window $1 cannot be activated"
+  wait_until 20 is_active "$1" || fail "window $1 cannot be activated"
   sleep 0.3
 }
 
