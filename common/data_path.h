@@ -49,8 +49,8 @@ struct DataPathDesign {
   int width = 0, height = 0;
   Bounds edit, button;
   std::string buttonName = "OKButton";  // the OK button's name for scripts
-  std::string label;                    // a caption above the box, "" for none
-  Bounds labelBounds;
+  std::string label{};                  // a caption above the box, "" for none
+  Bounds labelBounds{};
   int limit = 80;  // characters of the folder with its '/'; 0 for no limit
   DataPathRule rule = DataPathRule::FolderConfirmed;
   bool stayOnTop = false;

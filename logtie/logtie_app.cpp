@@ -62,9 +62,9 @@ FilesSavedForm::FilesSavedForm() {
 }
 
 LogtieApp::LogtieApp(suite::Shell& shell, Build build)
-    : help(shell, suite::ProgramId::Logtie, helpTexts()),
-      titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+    : titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
                   [this] { scrollOffset = 0; }),
+      help(shell, suite::ProgramId::Logtie, helpTexts()),
       shell_(shell) {
   if (build == Build::DesignSize) {
     main.window.width = kDesignClientWidth;

@@ -99,9 +99,10 @@ static suite::DataPathDesign dataPathDesign() {
 }
 
 MoveflatApp::MoveflatApp(suite::Shell& shell)
-    : setDataPath(dataPathDesign()), help(shell, suite::ProgramId::Moveflat, helpTexts()),
-      titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
+    : titleScreen(shell, main, [](suite::Canvas& c, int, int) { drawTitlePicture(c); },
                   [this] { amplitudeFactor = 1.0; }),
+      setDataPath(dataPathDesign()),
+      help(shell, suite::ProgramId::Moveflat, helpTexts()),
       shell_(shell) {
   main.Screen.onPaint = [this] { FormPaint(); };
   main.Screen.onMouseDown = [this](int x, int y, suite::MouseButton) { FormMouseDown(x, y); };

@@ -15,10 +15,10 @@ struct DrawOp {
   enum Kind { Line, Rectangle, FillRect, Ellipse, Polygon, Text, Pixel, Pixels };
   Kind kind;
   std::vector<Point> points;  // Line: from, to; Rectangle/FillRect/Ellipse: corners; Text/Pixel(s): origin
-  std::string text;
-  Pen pen;
-  Brush brush;
-  Font font;
+  std::string text{};
+  Pen pen{};
+  Brush brush{};
+  Font font{};
   Color color = 0;  // Pixel
   int w = 0, h = 0;  // Pixels
 };

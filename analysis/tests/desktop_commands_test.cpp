@@ -139,7 +139,9 @@ TEST_F(PlotwinAnalyse, VelocitySpectraOpenWithTheirTitleBox) {
     EXPECT_EQ(t[2], raw ? "Constant-velocity stacks " : "Semblance of NMO stacks  ");
     EXPECT_EQ(t[3], "1500 to 4500 m/s");
     EXPECT_EQ(t[4], raw ? "Stacks after NMO        " : "Window 40 ms            ");
-    if (!raw) EXPECT_EQ(t[5].substr(3), "  Colour Contour Level");
+    if (!raw) {
+      EXPECT_EQ(t[5].substr(3), "  Colour Contour Level");
+    }
     // Under default settings a semblance spectrum is painted Red-Blue,
     // reversed; raw stacks are wiggles.
     shell.choose(app->form1.window, {"Display"});

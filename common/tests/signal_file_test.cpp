@@ -300,7 +300,9 @@ TEST(SignalWriters, FilesReadBackByTheReaders) {
       ASSERT_TRUE(r.wavelet) << name;
       EXPECT_TRUE(m.shown.empty()) << name;
       EXPECT_EQ(r.wavelet->firstSample, std::string(name) == "pw.sig" ? 0 : -2);
-      if (std::string(name) == "wb.sig") EXPECT_EQ(r.wavelet->title, "wb Caf\xc3\xa9");  // as bytes
+      if (std::string(name) == "wb.sig") {
+        EXPECT_EQ(r.wavelet->title, "wb Caf\xc3\xa9");  // as bytes
+      }
       ASSERT_EQ(r.wavelet->samples.size(), v.size());
       for (std::size_t i = 0; i < v.size(); ++i)
         EXPECT_FLOAT_EQ(r.wavelet->samples[i], v[i] * 2) << name;

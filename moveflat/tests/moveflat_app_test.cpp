@@ -311,7 +311,9 @@ TEST_F(MoveflatFlow, DisplayFlattensTheReflectionAndChangesEraseTheCorrectedSide
   EXPECT_TRUE(app.rawOnScreen);
   EXPECT_FALSE(app.correctedOnScreen || app.stackOnScreen);
   for (const DrawOp& op : screen.ops)
-    if (op.kind != DrawOp::Text) EXPECT_EQ(op.pen.color, suite::colors::White);
+    if (op.kind != DrawOp::Text) {
+      EXPECT_EQ(op.pen.color, suite::colors::White);
+    }
   EXPECT_FALSE(screen.hasText("                         RAW GATHER"));
 
   // Repainting draws again exactly what is on screen.

@@ -134,7 +134,9 @@ TEST(Stack, Divisors) {
     ASSERT_EQ(stack.size(), 602u);
     EXPECT_EQ(count[300], c.count) << c.what;
     EXPECT_FLOAT_EQ(stack[300], c.stack) << c.what;
-    if (c.autoMute && c.inner > 0) EXPECT_EQ(out[c.inner - 1][300], 0.001f) << c.what;
+    if (c.autoMute && c.inner > 0) {
+      EXPECT_EQ(out[c.inner - 1][300], 0.001f) << c.what;
+    }
   }
 }
 
