@@ -37,65 +37,45 @@ const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
   analysis::SpectrumKind kind = analysis::SpectrumKind::Amplitude;
   int kinds = 0;
   int frequency = 0;
   bool single = false;
-  analysis::cli::CommandLine line;
-  try {
-    line = analysis::cli::parseCommandLine(args, "section", [&](const std::string& a, const auto& value) {
-      if (a == "--amplitude") {
-        kind = analysis::SpectrumKind::Amplitude, ++kinds;
-      } else if (a == "--power") {
-        kind = analysis::SpectrumKind::Power, ++kinds;
-      } else if (a == "--phase") {
-        kind = analysis::SpectrumKind::Phase, ++kinds;
-      } else if (a == "--frequency" || a == "-f") {
-        const std::string v = value();
-        const double hz = analysis::cli::realNumber(a, v);
-        if (hz != static_cast<double>(static_cast<long long>(hz)))
-          throw std::invalid_argument(a + " needs a whole number of Hz, not '" + v + "'");
-        frequency = analysis::cli::wholeNumber(a, std::to_string(static_cast<long long>(hz)));
-        single = true;
-      } else {
-        return false;
-      }
-      return true;
-    });
-    if (line.help) {
-      std::fputs(Usage, stdout);
-      return 0;
+  auto option = [&](const std::string& a, const auto& value) {
+    if (a == "--amplitude") {
+      kind = analysis::SpectrumKind::Amplitude, ++kinds;
+    } else if (a == "--power") {
+      kind = analysis::SpectrumKind::Power, ++kinds;
+    } else if (a == "--phase") {
+      kind = analysis::SpectrumKind::Phase, ++kinds;
+    } else if (a == "--frequency" || a == "-f") {
+      const std::string v = value();
+      const double hz = analysis::cli::realNumber(a, v);
+      if (hz != static_cast<double>(static_cast<long long>(hz)))
+        throw std::invalid_argument(a + " needs a whole number of Hz, not '" + v + "'");
+      frequency = analysis::cli::wholeNumber(a, std::to_string(static_cast<long long>(hz)));
+      single = true;
+    } else {
+      return false;
     }
+    return true;
+  };
+  auto oneKind = [&] {
     if (kinds > 1) throw std::invalid_argument("choose one of --amplitude, --power and --phase");
-    analysis::cli::requireFiles(line, "section");
-  } catch (const std::invalid_argument& e) {
-    return analysis::cli::usageError("bandsplit", e.what());
-  }
-  const std::string& input = line.input;
-  const std::string& output = line.output;
-  const bool quiet = line.quiet;
-
-  try {
-    const analysis::SegyInput in = analysis::readSegy(input);
-    analysis::cli::ProgressLine progress("bandsplit");
-    const analysis::Progress p = quiet ? analysis::Progress{} : analysis::Progress(std::ref(progress));
+  };
+  auto work = [&](const analysis::cli::CommandLine& line, const analysis::Progress& progress,
+                  const std::function<void()>& computed) {
+    const analysis::SegyInput in = analysis::readSegy(line.input);
     const analysis::SpectrumFile f =
-        single ? analysis::singleFrequencyFile(in.gather, kind, frequency, in.stem, in.traceInterval, p)
-               : analysis::spectraFile(in.gather, kind, in.stem, in.traceInterval, p);
-    if (!quiet) progress.done();
-    analysis::writeSpectrumFile(output, f);
+        single ? analysis::singleFrequencyFile(in.gather, kind, frequency, in.stem, in.traceInterval, progress)
+               : analysis::spectraFile(in.gather, kind, in.stem, in.traceInterval, progress);
+    computed();
+    analysis::writeSpectrumFile(line.output, f);
     if (single)
-      std::printf("bandsplit: %s written: %s at %d Hz of %zu traces\n", output.c_str(),
-                  analysis::kindWord(kind), frequency, f.traces.size());
-    else
-      std::printf("bandsplit: %s written: %s spectra of %zu traces, 0 to %d Hz\n", output.c_str(),
-                  analysis::kindWord(kind), f.traces.size(), f.header.samplesPerTrace - 1);
-    return 0;
-  } catch (const analysis::AnalysisError& e) {
-    std::fprintf(stderr, "bandsplit: %s\n", e.what());
-  } catch (const suite::RunTimeError& e) {
-    std::fprintf(stderr, "bandsplit: %s cannot be written: %s\n", output.c_str(), e.what());
-  }
-  return 1;
+      return analysis::cli::printed("%s written: %s at %d Hz of %zu traces", line.output.c_str(),
+                                    analysis::kindWord(kind), frequency, f.traces.size());
+    return analysis::cli::printed("%s written: %s spectra of %zu traces, 0 to %d Hz", line.output.c_str(),
+                                  analysis::kindWord(kind), f.traces.size(), f.header.samplesPerTrace - 1);
+  };
+  return analysis::cli::runTool({"bandsplit", "section", Usage}, argc, argv, option, oneKind, work);
 }

@@ -1,7 +1,12 @@
 #include "analysis/cli.h"
 
+#include "analysis/analysis.h"
+#include "common/run_time_error.h"
+
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -77,6 +82,51 @@ void ProgressLine::operator()(double fraction) {
 
 void ProgressLine::done() {
   if (terminal_ && shown_ >= 0) std::fprintf(stderr, "\n");
+}
+
+int runTool(const Tool& tool, int argc, char** argv, const OptionHandler& option,
+            const std::function<void()>& checkOptions, const Work& work) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine line;
+  try {
+    line = parseCommandLine(args, tool.inputWord, option);
+    if (line.help) {
+      std::fputs(tool.usage, stdout);
+      return 0;
+    }
+    if (checkOptions) checkOptions();
+    requireFiles(line, tool.inputWord);
+  } catch (const std::invalid_argument& e) {
+    return usageError(tool.name, e.what());
+  }
+  const char* name = tool.name.c_str();
+  try {
+    ProgressLine progress(tool.name);
+    const Progress shown = line.quiet ? Progress{} : Progress(std::ref(progress));
+    const std::string written = work(line, shown, [&] {
+      if (!line.quiet) progress.done();
+    });
+    std::printf("%s: %s\n", name, written.c_str());
+    return 0;
+  } catch (const AnalysisError& e) {
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
+  } catch (const suite::RunTimeError& e) {
+    std::fprintf(stderr, "%s: %s cannot be written: %s\n", name, line.output.c_str(), e.what());
+  }
+  return 1;
+}
+
+std::string printed(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
+  va_end(again);
+  return out;
 }
 
 }  // namespace analysis::cli

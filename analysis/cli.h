@@ -33,6 +33,26 @@ void requireFiles(const CommandLine& line, const std::string& inputWord);
 // Says what is wrong with the command line and how to get help; returns 2.
 int usageError(const std::string& program, const std::string& text);
 
+// One run of a tool: the command line read (its usage printed for --help,
+// `checkOptions` then run on the tool's own options), then `work`, which reads
+// the input, writes the output and returns the line that says what it wrote.
+// `work` reports its progress through `progress` and calls `computed` once the
+// computing is done, before it writes. Errors are said on standard error as
+// the tool's own: a wrong input or value (AnalysisError), an output that
+// cannot be written (RunTimeError). Returns the exit status: 0 written, 1 the
+// input or a value is wrong, 2 the command line is wrong.
+struct Tool {
+  std::string name;       // "velspec"
+  std::string inputWord;  // "gather"
+  const char* usage;
+};
+using Work = std::function<std::string(const CommandLine& line, const std::function<void(double)>& progress,
+                                       const std::function<void()>& computed)>;
+int runTool(const Tool& tool, int argc, char** argv, const OptionHandler& option,
+            const std::function<void()>& checkOptions, const Work& work);
+// printf's formatting into a string, for the line `work` returns.
+std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // A progress line on standard error, rewritten in place ("velspec: 40%"),
 // only when standard error is a terminal or when asked.
 class ProgressLine {

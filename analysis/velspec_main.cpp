@@ -41,57 +41,36 @@ const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
   analysis::VelocityOptions options;
-  analysis::cli::CommandLine line;
-  try {
-    line = analysis::cli::parseCommandLine(args, "gather", [&](const std::string& a, const auto& value) {
-      if (a == "--vmin") {
-        options.vmin = analysis::cli::wholeNumber(a, value());
-      } else if (a == "--vmax") {
-        options.vmax = analysis::cli::wholeNumber(a, value());
-      } else if (a == "--window") {
-        options.windowMs = analysis::cli::realNumber(a, value());
-      } else if (a == "--stretch") {
-        options.stretchLimit = analysis::cli::realNumber(a, value());
-      } else if (a == "--raw-stack") {
-        options.rawStack = true;
-      } else {
-        return false;
-      }
-      return true;
-    });
-    if (line.help) {
-      std::fputs(Usage, stdout);
-      return 0;
+  auto option = [&](const std::string& a, const auto& value) {
+    if (a == "--vmin") {
+      options.vmin = analysis::cli::wholeNumber(a, value());
+    } else if (a == "--vmax") {
+      options.vmax = analysis::cli::wholeNumber(a, value());
+    } else if (a == "--window") {
+      options.windowMs = analysis::cli::realNumber(a, value());
+    } else if (a == "--stretch") {
+      options.stretchLimit = analysis::cli::realNumber(a, value());
+    } else if (a == "--raw-stack") {
+      options.rawStack = true;
+    } else {
+      return false;
     }
-    analysis::cli::requireFiles(line, "gather");
-  } catch (const std::invalid_argument& e) {
-    return analysis::cli::usageError("velspec", e.what());
-  }
-  const std::string& input = line.input;
-  const std::string& output = line.output;
-  const bool quiet = line.quiet;
-
-  try {
-    const analysis::SegyInput in = analysis::readSegy(input);
+    return true;
+  };
+  auto work = [&](const analysis::cli::CommandLine& line, const analysis::Progress& progress,
+                  const std::function<void()>& computed) {
+    const analysis::SegyInput in = analysis::readSegy(line.input);
     if (!in.notAGather.empty()) throw analysis::AnalysisError(in.notAGather);
     analysis::checkVelocityOptions(options, in.gather);
-    analysis::cli::ProgressLine progress("velspec");
-    const analysis::SpectrumFile f = analysis::velocitySpectrumFile(
-        in.gather, options, in.stem,
-        quiet ? analysis::Progress{} : analysis::Progress(std::ref(progress)));
-    if (!quiet) progress.done();
-    analysis::writeSpectrumFile(output, f);
-    std::printf("velspec: %s written: %zu traces (%d to %d m/s), %d samples of %g ms\n",
-                output.c_str(), f.traces.size(), options.vmin,
-                options.vmin + analysis::VelocityStep * static_cast<int>(f.traces.size() - 1),
-                f.header.samplesPerTrace, in.gather.sampleIntervalMs);
-    return 0;
-  } catch (const analysis::AnalysisError& e) {
-    std::fprintf(stderr, "velspec: %s\n", e.what());
-  } catch (const suite::RunTimeError& e) {
-    std::fprintf(stderr, "velspec: %s cannot be written: %s\n", output.c_str(), e.what());
-  }
-  return 1;
+    const analysis::SpectrumFile f = analysis::velocitySpectrumFile(in.gather, options, in.stem, progress);
+    computed();
+    analysis::writeSpectrumFile(line.output, f);
+    return analysis::cli::printed(
+        "%s written: %zu traces (%d to %d m/s), %d samples of %g ms", line.output.c_str(),
+        f.traces.size(), options.vmin,
+        options.vmin + analysis::VelocityStep * static_cast<int>(f.traces.size() - 1),
+        f.header.samplesPerTrace, in.gather.sampleIntervalMs);
+  };
+  return analysis::cli::runTool({"velspec", "gather", Usage}, argc, argv, option, {}, work);
 }
