@@ -64,10 +64,8 @@ namespace {
 
 // Keeps absurd amplitudes (and NaN) from overflowing the pixel arithmetic;
 // nothing that large is ever on a picture.
-double bounded(double v) {
-  constexpr double limit = 1 << 24;
-  return v != v ? 0.0 : std::clamp(v, -limit, limit);
-}
+constexpr double Bound = 1 << 24;
+double bounded(double v) { return v != v ? 0.0 : std::clamp(v, -Bound, Bound); }
 
 }  // namespace
 
@@ -106,11 +104,10 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
                                      std::fabs(pixelsPerSample) <= (1 << 20)
                                  ? static_cast<long long>(pixelsPerSample)
                                  : 0;
-  constexpr double limit = 1 << 24;
   for (int k = from; k <= to; ++k) {
     const long long step = static_cast<long long>(k - base + options.rowShift);
     const int y = static_cast<int>(
-        wholePps != 0 && std::llabs(step * wholePps) <= (1 << 24)
+        wholePps != 0 && std::llabs(step * wholePps) <= Bound
             ? top + step * wholePps
             : top + Round(bounded(static_cast<double>(step) * pixelsPerSample)));
     if (prevY >= offCanvas && y >= offCanvas && prevX <= zeroX) break;
@@ -120,12 +117,12 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
       case TracePlotOptions::Column::OffsetTrunc: {
         // A cast truncates as Trunc does wherever bounded leaves the value.
         const double d = v * a;
-        column = zeroX + (std::fabs(d) <= limit ? static_cast<long long>(d) : Trunc(bounded(d)));
+        column = zeroX + (std::fabs(d) <= Bound ? static_cast<long long>(d) : Trunc(bounded(d)));
         break;
       }
       case TracePlotOptions::Column::SumTrunc: {
         const double d = v * a + zeroX;
-        column = std::fabs(d) <= limit ? static_cast<long long>(d) : Trunc(bounded(d));
+        column = std::fabs(d) <= Bound ? static_cast<long long>(d) : Trunc(bounded(d));
         break;
       }
       case TracePlotOptions::Column::SumRound: column = Round(bounded(v * a + zeroX)); break;
