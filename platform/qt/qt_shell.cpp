@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <cctype>
 #include <QLabel>
@@ -32,7 +33,21 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
+  if (shell_.ownMnemonic(b_, *e)) {
+    shell_.openMnemonic(b_, *e);
+    return;
+  }
   if (!shell_.keyPressed(b_, e->key())) QMainWindow::keyPressEvent(e);
+}
+
+bool FormWindow::event(QEvent* e) {
+  // Claimed before the shortcuts are looked up, so that the key comes to
+  // keyPressEvent instead.
+  if (e->type() == QEvent::ShortcutOverride && shell_.ownMnemonic(b_, *static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  return QMainWindow::event(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -380,6 +395,33 @@ void QtShell::place(WindowBinding& b) {
   QWidget* opener = commandTop_ && commandTop_->isVisible() ? commandTop_.data() : main->top;
   QRect over = opener->isVisible() ? opener->frameGeometry() : avail;
   b.top->move(clamp(QPoint(over.center().x() - frame.width() / 2, over.center().y() - frame.height() / 2)));
+}
+
+// The program's other windows belong to the main window as tool windows,
+// and Qt keeps a tool window's owner's shortcuts live while it is active: the
+// main menu's Alt letters would clash with the window's own (Display against
+// Display Settings) and neither would open, or open the main window's menu.
+bool QtShell::ownMnemonic(const WindowBinding& b, const QKeyEvent& e) const {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  const int key = e.key();
+  return !b.isMain && !b.window->menu.empty() && mods == Qt::AltModifier &&
+         ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
+}
+
+void QtShell::openMnemonic(WindowBinding& b, const QKeyEvent& e) {
+  QMenuBar* bar = b.top->menuBar();
+  const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(e.key())));
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
+    if (QKeySequence::mnemonic(a->text()) != pressed) continue;
+    if (a->menu()) {
+      bar->setFocus(Qt::MenuBarFocusReason);
+      bar->setActiveAction(a);
+    } else {
+      a->trigger();
+    }
+    return;
+  }
 }
 
 bool QtShell::keyPressed(WindowBinding& b, int key) {

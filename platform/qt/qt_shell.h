@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -110,6 +111,10 @@ class QtShell : public Shell {
   void menuTriggered(Window& w, const std::vector<int>& path, bool opening);
   // Enter, Escape and F10 in a window; false when the key is not the
   // window's to handle.
+  // Alt + a letter in a window with a menu bar of its own opens that menu
+  // bar's item, never the main window's.
+  bool ownMnemonic(const WindowBinding& b, const QKeyEvent& e) const;
+  void openMnemonic(WindowBinding& b, const QKeyEvent& e);
   bool keyPressed(WindowBinding& b, int key);
 
  public:

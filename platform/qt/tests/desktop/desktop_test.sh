@@ -108,7 +108,7 @@ windows() {
 }
 
 start() {
-  "$bindir/$1" > "$work/$1.log" 2>&1 &
+  "$bindir/$1" "${@:2}" > "$work/$1.log" 2>&1 &
   pids+=($!)
 }
 
@@ -285,6 +285,25 @@ case $scenario in
     focus "$d"
     xdotool key Return
     wait_until 20 gone "Set Data Path" || fail "Enter did not press the Data Path's OK"
+    # A window with a menu bar of its own takes its own Alt letters, even one
+    # the main window's menu also has: the drawing window's Display Settings
+    # against the main window's Display.
+    kill "${pids[-1]}" 2> /dev/null
+    wait_until 20 gone PLOTWIN || fail "PLOTWIN did not end"
+    start plotwin "$(cd "$(dirname "$0")/../../../.." && pwd)/data/plsection.sgy"
+    m=$(need PLOTWIN) || exit 1
+    # The opened file's messages, then the main window alone.
+    for ((i = 0; i < 10; ++i)); do
+      [ "$(xdotool search --onlyvisible --name '^PLOTWIN$' | wc -l)" -le 1 ] && break
+      xdotool key Return
+      sleep 0.4
+    done
+    focus "$m"
+    xdotool key --clearmodifiers alt+d
+    s=$(need " SECTION plsection") || exit 1
+    focus "$s"
+    xdotool key --clearmodifiers alt+d
+    need "Display settings" > /dev/null || fail "Alt+D in the drawing window did not open its Display Settings"
     ;;
 
   *)
