@@ -157,10 +157,15 @@ menu_height() {
   echo $((r[3] - $2))
 }
 
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
-wait_until 30 wm_ready || fail "the window manager did not start"
+# A window manager that has not come up on a loaded machine is started once more.
+for attempt in 1 2; do
+  openbox > "$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until 30 wm_ready && break
+  [ "$attempt" = 2 ] && fail "the window manager did not start"
+  kill "${pids[-1]}" 2> /dev/null
+done
 
 # ------------------------------------------------------------------ scenarios
 
@@ -292,12 +297,16 @@ case $scenario in
     wait_until 20 gone PLOTWIN || fail "PLOTWIN did not end"
     start plotwin "$(cd "$(dirname "$0")/../../../.." && pwd)/data/plsection.sgy"
     m=$(need PLOTWIN) || exit 1
-    # The opened file's messages, then the main window alone.
-    for ((i = 0; i < 10; ++i)); do
-      [ "$(xdotool search --onlyvisible --name '^PLOTWIN$' | wc -l)" -le 1 ] && break
-      xdotool key Return
-      sleep 0.4
+    # The opened file's messages answered until its header is shown and no
+    # message is left: then the main window is the only one named PLOTWIN.
+    messages() { xdotool search --onlyvisible --name '^PLOTWIN$' 2> /dev/null | wc -l; }
+    opened() { shown "SEG-Y FILE HEADER" && [ "$(messages)" -le 1 ]; }
+    for ((i = 0; i < 100; ++i)); do
+      opened && break
+      [ "$(messages)" -gt 1 ] && xdotool key Return
+      sleep 0.3
     done
+    opened || fail "plsection.sgy did not open"
     focus "$m"
     xdotool key --clearmodifiers alt+d
     s=$(need " SECTION plsection") || exit 1
