@@ -295,7 +295,10 @@ case $scenario in
     # against the main window's Display.
     kill "${pids[-1]}" 2> /dev/null
     wait_until 20 gone PLOTWIN || fail "PLOTWIN did not end"
-    start plotwin "$(cd "$(dirname "$0")/../../../.." && pwd)/data/plsection.sgy"
+    # From the short temporary folder: the project may lie deeper than the
+    # data path's 79 characters allow.
+    cp "$(dirname "$0")/../../../../data/plsection.sgy" "$work/"
+    start plotwin "$work/plsection.sgy"
     m=$(need PLOTWIN) || exit 1
     # The opened file's messages answered until its header is shown and no
     # message is left: then the main window is the only one named PLOTWIN.
