@@ -20,7 +20,8 @@ struct Edge {
 
 // The edge from a to b covers the rows whose centre lies in [a.y, b.y); its
 // column at a row is its x at the row's centre, plus half a pixel, floored.
-void addEdge(std::vector<Edge>& edges, Point a, Point b, int rowLimit) {
+template <typename Edges>
+void addEdge(Edges& edges, Point a, Point b, int rowLimit) {
   if (a.y == b.y) return;
   if (a.y > b.y) std::swap(a, b);
   const int top = std::max(a.y, 0);
@@ -55,31 +56,49 @@ void fillSpans(std::uint32_t* line, int* xs, std::size_t count, std::uint32_t co
     if (xs[k + 1] > xs[k]) std::fill_n(line + xs[k], xs[k + 1] - xs[k], colour);
 }
 
+// A small shape (a section's lobe has a handful of edges): every row asks
+// every edge. An edge's x after k rows is k steps added, as the engine
+// steps it.
+void fillSmall(const PixelRows& rows, const Edge* edges, std::size_t count, std::uint32_t colour) {
+  int top = edges[0].top, bottom = edges[0].bottom;
+  for (std::size_t i = 1; i < count; ++i) {
+    top = std::min(top, edges[i].top);
+    bottom = std::max(bottom, edges[i].bottom);
+  }
+  int crossings[16];
+  for (int y = std::max(top, rows.firstRow); y <= std::min(bottom, rows.endRow - 1); ++y) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Edge& e = edges[i];
+      if (e.top <= y && y <= e.bottom)
+        crossings[found++] = static_cast<int>((e.x + static_cast<std::int64_t>(y - e.top) * e.slope) >> 16);
+    }
+    fillSpans(rows.bits + y * rows.stride, crossings, found, colour);
+  }
+}
+
 void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
+  constexpr std::size_t Small = 16;
+  if (n <= Small) {
+    // No edge list to allocate: a shape of at most 16 points has at most
+    // 16 edges.
+    struct Edges {
+      Edge e[Small];
+      std::size_t count = 0;
+      void push_back(const Edge& edge) { e[count++] = edge; }
+    } edges;
+    for (std::size_t i = 0; i < n; ++i) addEdge(edges, p[i], p[i + 1 == n ? 0 : i + 1], rows.height - 1);
+    if (edges.count > 0) fillSmall(rows, edges.e, edges.count, colour);
+    return;
+  }
   thread_local std::vector<Edge> edges;
   thread_local std::vector<Edge*> active;
   thread_local std::vector<int> xs;
   edges.clear();
-  for (std::size_t i = 0; i < n; ++i) addEdge(edges, p[i], p[(i + 1) % n], rows.height - 1);
+  for (std::size_t i = 0; i < n; ++i) addEdge(edges, p[i], p[i + 1 == n ? 0 : i + 1], rows.height - 1);
   if (edges.empty()) return;
-  // A small shape (a section's lobe has a handful of edges): every row asks
-  // every edge. An edge's x after k rows is k steps added, as the engine
-  // steps it.
-  constexpr std::size_t Small = 16;
   if (edges.size() <= Small) {
-    int top = edges[0].top, bottom = edges[0].bottom;
-    for (const Edge& e : edges) {
-      top = std::min(top, e.top);
-      bottom = std::max(bottom, e.bottom);
-    }
-    int crossings[Small];
-    for (int y = std::max(top, rows.firstRow); y <= std::min(bottom, rows.endRow - 1); ++y) {
-      std::size_t count = 0;
-      for (const Edge& e : edges)
-        if (e.top <= y && y <= e.bottom)
-          crossings[count++] = static_cast<int>((e.x + static_cast<std::int64_t>(y - e.top) * e.slope) >> 16);
-      fillSpans(rows.bits + y * rows.stride, crossings, count, colour);
-    }
+    fillSmall(rows, edges.data(), edges.size(), colour);
     return;
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
@@ -136,15 +155,19 @@ int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1
 // A segment is stepped along its major axis (rows for a steep one, columns
 // for a flat one); `along` and `across` are its coordinates on the two axes,
 // in 26.6 fixed point.
+// Fixed at compile time: each segment's steps then hold no test of the axis.
+template <bool Steep>
 struct Axes {
-  bool steep;
-  int along(Point p) const { return steep ? p.y : p.x; }
-  int across(Point p) const { return steep ? p.x : p.y; }
-  Point point(int along, int across) const { return steep ? Point{across, along} : Point{along, across}; }
-  int forward() const { return steep ? TopToBottom : LeftToRight; }
-  int backward() const { return steep ? BottomToTop : RightToLeft; }
-  int mask() const { return steep ? VerticalMask : HorizontalMask; }
+  static constexpr bool steep = Steep;
+  static int along(Point p) { return Steep ? p.y : p.x; }
+  static int across(Point p) { return Steep ? p.x : p.y; }
+  static Point point(int along, int across) { return Steep ? Point{across, along} : Point{along, across}; }
+  static constexpr int forward() { return Steep ? TopToBottom : LeftToRight; }
+  static constexpr int backward() { return Steep ? BottomToTop : RightToLeft; }
+  static constexpr int mask() { return Steep ? VerticalMask : HorizontalMask; }
 };
+
+bool isSteep(Point from, Point to) { return std::abs(to.x - from.x) < std::abs(to.y - from.y); }
 
 struct Stroker {
   PixelRows rows;
@@ -158,10 +181,43 @@ struct Stroker {
     rows.bits[p.y * rows.stride + p.x] = colour;
   }
 
+  // The pixels from `m` (at least one, as the engine steps) to before `ms`
+  // along, `n` across in 16.16. When all of them lie in the picture and the
+  // band, they are written without a test each.
+  template <class Ax>
+  void step(Ax ax, int m, int ms, int n, int inc) {
+    const int count = std::max(1, ms - m);
+    const int nEnd = n + (count - 1) * inc;
+    const int acrossLow = std::min(n, nEnd) >> 16, acrossHigh = std::max(n, nEnd) >> 16;
+    const int alongHigh = m + count - 1;
+    const int xLow = ax.steep ? acrossLow : m, xHigh = ax.steep ? acrossHigh : alongHigh;
+    const int yLow = ax.steep ? m : acrossLow, yHigh = ax.steep ? alongHigh : acrossHigh;
+    const bool inside = xLow >= 0 && xHigh < rows.width && yLow >= std::max(rows.firstRow, 0) &&
+                        yHigh < std::min(rows.endRow, rows.height);
+    if (!inside) {
+      for (int k = 0; k < count; ++k, n += inc) pixel(ax.point(m + k, n >> 16));
+      return;
+    }
+    if constexpr (Ax::steep) {
+      std::uint32_t* line = rows.bits + static_cast<std::ptrdiff_t>(m) * rows.stride;
+      for (int k = 0; k < count; ++k, n += inc, line += rows.stride) line[n >> 16] = colour;
+    } else {
+      std::uint32_t* column = rows.bits + m;
+      for (int k = 0; k < count; ++k, n += inc) column[k + static_cast<std::ptrdiff_t>(n >> 16) * rows.stride] = colour;
+    }
+  }
+
   // Segments reaching more than a pixel above or below the picture are cut
   // there in floating point before stepping (the stroker's clipping; shapes
   // across the side edges are left to QPainter). True: nothing is left.
   bool clip(Point a, Point b, Point& from, Point& to) {
+    // Inside the rows (nearly always): nothing to cut, and the fixed-point
+    // ends are exact without going through floating point.
+    if (a.y >= -1 && a.y <= rows.height + 1 && b.y >= -1 && b.y <= rows.height + 1) {
+      from = {a.x * 64, a.y * 64};
+      to = {b.x * 64, b.y * 64};
+      return false;
+    }
     double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
     const double ymin = -1, ymax = rows.height + 1.0;
     if (y1 < ymin) {
@@ -193,7 +249,14 @@ struct Stroker {
     lastPixel = {-1, -1};
     Point f, t;
     if (clip(a, b, f, t)) return;
-    const Axes ax{std::abs(t.x - f.x) < std::abs(t.y - f.y)};
+    if (isSteep(f, t))
+      lastPointAlong(Axes<true>{}, f, t);
+    else
+      lastPointAlong(Axes<false>{}, f, t);
+  }
+
+  template <class Ax>
+  void lastPointAlong(Ax ax, Point f, Point t) {
     int m1 = ax.along(f), n1 = ax.across(f), m2 = ax.along(t), n2 = ax.across(t);
     if (m1 == m2) return;
     bool swapped = false;
@@ -224,7 +287,14 @@ struct Stroker {
   void line(Point a, Point b) {
     Point f, t;
     if (clip(a, b, f, t)) return;
-    const Axes ax{std::abs(t.x - f.x) < std::abs(t.y - f.y)};
+    if (isSteep(f, t))
+      lineAlong(Axes<true>{}, f, t);
+    else
+      lineAlong(Axes<false>{}, f, t);
+  }
+
+  template <class Ax>
+  void lineAlong(Ax ax, Point f, Point t) {
     int m1 = ax.along(f), n1 = ax.across(f), m2 = ax.along(t), n2 = ax.across(t);
     if (m1 == m2) return;  // a point: nothing
     Point last = lastPixel;
@@ -277,10 +347,7 @@ struct Stroker {
       }
       lastDir = dir;
       lastAxisAligned = axisAligned;
-      do {
-        pixel(ax.point(m, n >> 16));
-        n += inc;
-      } while (++m < ms);
+      step(ax, m, ms, n, inc);
     }
     lastPixel = last;
   }
