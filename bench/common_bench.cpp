@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/signal_file.h"
 #include "common/suite_segy.h"
+#include "platform/null_canvas.h"
 #include "common/trace_plotter.h"
 #include "platform/recording_canvas.h"
 
@@ -80,22 +81,12 @@ void BM_WriteLogtieSignal4001Samples(benchmark::State& state) {
 BENCHMARK(BM_WriteLogtieSignal4001Samples)->Unit(benchmark::kMicrosecond);
 
 // Counts calls only, so the figure is the plotter's own cost.
-class CountingCanvas : public suite::Canvas {
+class CountingCanvas : public suite::NullCanvas {
  public:
+  CountingCanvas() : NullCanvas(4000, 4000) {}
   long calls = 0;
-  int width() const override { return 4000; }
-  int height() const override { return 4000; }
   void lineTo(int x, int y) override { ++calls; penPos_ = {x, y}; }
-  void rectangle(int, int, int, int) override {}
-  void fillRect(int, int, int, int) override {}
-  void ellipse(int, int, int, int) override {}
   void polygon(const std::vector<suite::Point>& p) override { calls += static_cast<long>(p.size()); }
-  void textOut(int, int, const std::string&) override {}
-  int textWidth(const std::string&) override { return 0; }
-  int textHeight(const std::string&) override { return 0; }
-  void setPixel(int, int, suite::Color) override {}
-  suite::Color pixel(int, int) const override { return 0; }
-  void drawPixels(int, int, int, int, const suite::Color*) override {}
 };
 
 void BM_TracePlotter2500Samples(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "common/trace_plotter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -66,6 +67,15 @@ namespace {
 // nothing that large is ever on a picture.
 constexpr double Bound = 1 << 24;
 double bounded(double v) { return v != v ? 0.0 : std::clamp(v, -Bound, Bound); }
+
+// rows * part / whole, truncated, in 64 bits. The operands of any real
+// picture fit a 32-bit division, which is several times faster, and a noisy
+// section has two of these per lobe.
+long long scaledStep(int rows, int part, int whole) {
+  const long long p = static_cast<long long>(rows) * part;
+  if (p > INT_MIN && p <= INT_MAX) return static_cast<int>(p) / whole;
+  return p / whole;
+}
 
 }  // namespace
 
@@ -135,12 +145,12 @@ void TracePlotter(Canvas& canvas, std::span<const float> samples, int firstSampl
 
     if (x > zeroX && prevX <= zeroX) {  // upward crossing: a lobe starts
       lobe.clear();
-      const long long cy = prevY + static_cast<long long>(y - prevY) * (zeroX - prevX) / (x - prevX);
+      const long long cy = prevY + scaledStep(y - prevY, zeroX - prevX, x - prevX);
       lobeStart = {zeroX, static_cast<int>(cy)};
       lobe.push_back(lobeStart);
     } else if (prevX > zeroX && x <= zeroX) {  // downward crossing: fill it
       lobe.push_back({prevX, prevY});
-      const long long cy = prevY + static_cast<long long>(y - prevY) * (prevX - zeroX) / (prevX - x);
+      const long long cy = prevY + scaledStep(y - prevY, prevX - zeroX, prevX - x);
       lobe.push_back({zeroX, static_cast<int>(cy)});
       lobe.push_back(lobeStart);
       canvas.polygon(lobe);

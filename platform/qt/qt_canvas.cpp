@@ -7,6 +7,8 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace suite::qt {
@@ -107,73 +109,187 @@ static bool steppable(Point a, Point b) {
   return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) <= 1 << 20;
 }
 
-void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
-                     const RowSpan* known) {
-  RowSpan span;
-  if (known) {
-    span = *known;
-  } else {
-    span = {points[0].y, points[0].y};
-    for (std::size_t i = 1; i < count; ++i) {
-      span.top = std::min(span.top, points[i].y);
-      span.bottom = std::max(span.bottom, points[i].y);
-    }
-  }
-  // Drawn a few megabytes at a time: the waiting shapes stay in the cache
-  // and their memory is reused instead of growing with the picture.
-  constexpr std::size_t Batch = 1 << 18;
-  if (deferredPoints_.capacity() < Batch) deferredPoints_.reserve(Batch + 4096);
-  if (!deferred_.empty() && deferredPoints_.size() + count > Batch) drawDeferred();
-  deferred_.push_back({deferredPoints_.size(), count, span.top, span.bottom, polygon, fill, outline});
-  deferredPoints_.insert(deferredPoints_.end(), points, points + count);
-}
+// Below these a batch is drawn at once on the calling thread: sharing it out
+// would cost more than it saves.
+constexpr std::size_t SharedBatchPoints = 8192;
+constexpr int SharedBatchRows = 64;
+// Drawn a few megabytes at a time: the waiting shapes stay in the cache and
+// their memory is reused instead of growing with the picture.
+constexpr std::size_t BatchPoints = 1 << 16;
 
-void QtCanvas::drawDeferred() {
-  if (deferred_.empty()) return;
-  const PixelRows whole = rows();
-  int top = INT_MAX, bottom = INT_MIN;
-  for (const Deferred& d : deferred_) {
-    top = std::min(top, d.top);
-    bottom = std::max(bottom, d.bottom);
+// Threads that live as long as the canvas, drawing one batch at a time in
+// bands of rows while the canvas fills the next. One fewer than the cores:
+// the canvas's own thread, when it must wait, draws the bands still left
+// instead of sleeping, so every core works and none waits for a sleeping
+// thread to be woken.
+class QtCanvas::BatchDrawer {
+ public:
+  BatchDrawer() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned k = 1; k < std::min(cores, 8u); ++k) threads_.emplace_back([this] { run(); });
   }
-  top = std::max(top, 0);
-  bottom = std::min(bottom, height_ - 1);
-  auto drawBand = [&](int firstRow, int endRow) {
+  ~BatchDrawer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  BatchDrawer(const BatchDrawer&) = delete;
+  BatchDrawer& operator=(const BatchDrawer&) = delete;
+
+  // The rows a batch's shapes reach, within the picture.
+  static void rowsOf(const Batch& b, int height, int& top, int& bottom) {
+    top = INT_MAX;
+    bottom = INT_MIN;
+    for (const Deferred& d : b.shapes) {
+      top = std::min(top, d.top);
+      bottom = std::max(bottom, d.bottom);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height - 1);
+  }
+
+  // Draws the batch's shapes that reach rows [firstRow, endRow), writing
+  // only those rows. Every shape is worked out on the whole picture, so the
+  // picture is the same however the rows are shared out.
+  static void drawBand(const Batch& b, const PixelRows& whole, int firstRow, int endRow) {
     PixelRows band = whole;
     band.firstRow = firstRow;
     band.endRow = endRow;
-    for (const Deferred& d : deferred_) {
-      // A line's pixels lie between its ends' rows; a polygon's outline may
-      // reach one row past its points.
+    for (const Deferred& d : b.shapes) {
+      // A line's pixels lie between its ends' rows; a polygon's outline
+      // may reach one row past its points.
       if (static_cast<long long>(d.bottom) + 1 < firstRow || static_cast<long long>(d.top) - 1 >= endRow) continue;
-      const Point* p = deferredPoints_.data() + d.first;
+      const Point* p = b.points.data() + d.first;
       if (d.polygon) {
         drawPolygonDirect(band, p, d.count, d.fill, d.outline);
       } else {
-        for (std::size_t i = 1; i < d.count; ++i)
-          if (!(p[i - 1] == p[i])) drawLineDirect(band, p[i - 1], p[i], d.outline);
+        drawPolylineDirect(band, p, d.count, d.outline);
       }
     }
-  };
-  // A whole section is millions of pixels: each core draws a band of rows.
-  // Every shape is worked out on the whole picture and only writes its own
-  // band's rows, so the picture is the same however it is shared out.
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const int rowsToDraw = bottom - top + 1;
-  const int bands = deferredPoints_.size() < 50000 || rowsToDraw < 64
-                        ? 1
-                        : static_cast<int>(std::min<unsigned>({cores, 8u, static_cast<unsigned>(rowsToDraw / 32)}));
-  if (bands <= 1) {
-    drawBand(INT_MIN, INT_MAX);
-  } else {
-    std::vector<std::thread> helpers;
-    auto edge = [&](int k) { return k == 0 ? INT_MIN : k == bands ? INT_MAX : top + rowsToDraw * k / bands; };
-    for (int k = 1; k < bands; ++k) helpers.emplace_back(drawBand, edge(k), edge(k + 1));
-    drawBand(edge(0), edge(1));
-    for (std::thread& t : helpers) t.join();
   }
-  deferred_.clear();
-  deferredPoints_.clear();
+
+  // Takes the batch to draw into `rows`, giving back the buffers of the
+  // last one (drawn by then) for the next.
+  void start(Batch& batch, const PixelRows& rows) {
+    wait();
+    int top = 0, bottom = 0;
+    rowsOf(batch, rows.height, top, bottom);
+    const int rowsToDraw = bottom - top + 1;
+    // Several bands a thread, so that whoever is free takes the next.
+    const int bands = std::clamp(rowsToDraw / 32, 1, 2 * static_cast<int>(threads_.size() + 1));
+    {
+      std::lock_guard lock(mutex_);
+      std::swap(batch, drawing_);
+      rows_ = rows;
+      top_ = top;
+      rowsToDraw_ = rowsToDraw;
+      bands_ = bands;
+      next_ = 0;
+      pending_ = bands;
+    }
+    batch.shapes.clear();
+    batch.points.clear();
+    wake_.notify_all();
+  }
+
+  // Draws the bands no thread has taken yet, then waits for the others.
+  void wait() {
+    std::unique_lock lock(mutex_);
+    while (next_ < bands_) drawNextBand(lock);
+    done_.wait(lock, [this] { return pending_ == 0; });
+  }
+
+ private:
+  int edge(int k) const {
+    return k == 0 ? INT_MIN : k == bands_ ? INT_MAX : top_ + static_cast<int>(static_cast<long long>(rowsToDraw_) * k / bands_);
+  }
+
+  // Takes the next band, draws it unlocked, and counts it done.
+  void drawNextBand(std::unique_lock<std::mutex>& lock) {
+    const int band = next_++;
+    const int first = edge(band), end = edge(band + 1);
+    lock.unlock();
+    drawBand(drawing_, rows_, first, end);
+    lock.lock();
+    if (--pending_ == 0) done_.notify_all();
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || next_ < bands_; });
+      if (stop_) return;
+      drawNextBand(lock);
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  Batch drawing_;
+  PixelRows rows_;
+  int top_ = 0, rowsToDraw_ = 0, bands_ = 0, next_ = 0, pending_ = 0;
+  bool stop_ = false;
+};
+
+void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
+                     const RowSpan* known) {
+  if (batch_.points.capacity() < BatchPoints) batch_.points.reserve(BatchPoints + 4096);
+  if (!batch_.empty() && batch_.points.size() + count > BatchPoints) submitBatch();
+  auto add = [&](const Point* p, std::size_t n, const RowSpan* span) {
+    RowSpan rows;
+    if (span) {
+      rows = *span;
+    } else {
+      rows = {p[0].y, p[0].y};
+      for (std::size_t i = 1; i < n; ++i) {
+        rows.top = std::min(rows.top, p[i].y);
+        rows.bottom = std::max(rows.bottom, p[i].y);
+      }
+    }
+    batch_.shapes.push_back({batch_.points.size(), n, rows.top, rows.bottom, polygon, fill, outline});
+    // A lobe is a handful of points: copied one by one, not through a call.
+    if (n <= 8 && batch_.points.size() + n <= batch_.points.capacity())
+      for (std::size_t i = 0; i < n; ++i) batch_.points.push_back(p[i]);
+    else
+      batch_.points.insert(batch_.points.end(), p, p + n);
+  };
+  if (polygon) {
+    add(points, count, known);
+    return;
+  }
+  // A long line (a whole trace) waits in pieces, so that a band passes over
+  // the pieces outside its rows without looking at each segment.
+  constexpr std::size_t Piece = 16;
+  std::size_t from = 0;
+  do {
+    add(points + from, std::min(Piece + 1, count - from), nullptr);
+    from += Piece;
+  } while (from + 1 < count);
+}
+
+void QtCanvas::submitBatch() {
+  if (batch_.empty()) return;
+  int top = 0, bottom = 0;
+  BatchDrawer::rowsOf(batch_, height_, top, bottom);
+  if (batch_.points.size() < SharedBatchPoints || bottom - top + 1 < SharedBatchRows) {
+    if (drawer_) drawer_->wait();
+    BatchDrawer::drawBand(batch_, rows(), INT_MIN, INT_MAX);
+    batch_.shapes.clear();
+    batch_.points.clear();
+    return;
+  }
+  if (!drawer_) drawer_ = std::make_unique<BatchDrawer>();
+  drawer_->wait();
+  drawer_->start(batch_, rows());
+}
+
+void QtCanvas::drawDeferred() {
+  if (!batch_.empty()) submitBatch();
+  if (drawer_) drawer_->wait();
 }
 
 void QtCanvas::lineTo(int x, int y) {

@@ -53,16 +53,26 @@ class QtCanvas : public Canvas {
   void useBrush();
   QFont currentFont() const;
   // Thin lines and polygons inside the picture wait here, in order, and are
-  // written into the rows together (by bands on several cores) before
-  // anything else touches the picture.
+  // written into the rows together before anything else touches the
+  // picture. A full batch is drawn in the background, by bands of rows on
+  // every core, while the next one is filled.
   struct Deferred {
-    std::size_t first, count;  // in deferredPoints_
+    std::size_t first, count;  // in the batch's points
     int top, bottom;           // rows of its points
     bool polygon;
     QRgb fill, outline;        // a line's colour is `outline`
   };
+  struct Batch {
+    std::vector<Deferred> shapes;
+    std::vector<Point> points;
+    bool empty() const { return shapes.empty(); }
+  };
+  class BatchDrawer;
   void defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
              const RowSpan* known = nullptr);
+  // Hands the batch to the background drawing (or draws a small one here).
+  void submitBatch();
+  // Everything deferred is in the picture when this returns.
   void drawDeferred();
   PixelRows rows();
   // The image's rows, written directly (thin lines, pixels, blocks) while the
@@ -82,8 +92,8 @@ class QtCanvas : public Canvas {
   // not build a pen and a brush for each (-1: unknown).
   long long painterPen_ = -1, painterBrush_ = -1;
   QPolygon polygon_;
-  std::vector<Deferred> deferred_;
-  std::vector<Point> deferredPoints_;
+  Batch batch_;
+  std::unique_ptr<BatchDrawer> drawer_;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;
   int width_ = 0, height_ = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace suite::qt {
@@ -18,42 +19,93 @@ struct Edge {
   int top, bottom; // rows, both included
 };
 
+// num / den truncated toward zero. A small divisor (the rows or pixels of a
+// short segment) multiplies by a stored reciprocal instead: with
+// M = ceil(2^40 / d), d <= 2^10 and n < 2^24, (n * M) >> 40 is n / d exactly.
+constexpr unsigned SmallDivisor = 1024;
+constexpr auto Reciprocals = [] {
+  std::array<std::uint64_t, SmallDivisor + 1> t{};
+  for (unsigned d = 1; d <= SmallDivisor; ++d) t[d] = ((std::uint64_t{1} << 40) + d - 1) / d;
+  return t;
+}();
+
+inline std::int64_t truncDiv(std::int64_t num, int den) {
+  const std::uint64_t n = num < 0 ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
+  const unsigned d = den < 0 ? 0u - static_cast<unsigned>(den) : static_cast<unsigned>(den);
+  if (d - 1 < SmallDivisor && n < (std::uint64_t{1} << 24)) [[likely]] {
+    const auto q = static_cast<std::int64_t>((n * Reciprocals[d]) >> 40);
+    return (num < 0) != (den < 0) ? -q : q;
+  }
+  return num / den;
+}
+
 // The edge from a to b covers the rows whose centre lies in [a.y, b.y); its
 // column at a row is its x at the row's centre, plus half a pixel, floored.
+// The edge from a to b (a above b), false when it covers no row.
+inline bool edgeOf(Point a, Point b, int rowLimit, Edge& e) {
+  const int top = std::max(a.y, 0);
+  const int bottom = std::min(b.y - 1, rowLimit);
+  if (top > bottom) return false;
+  const std::int64_t aFP = 32768 + (static_cast<std::int64_t>(a.x) << 16);
+  if (a.x == b.x) {
+    e = {aFP, 0, top, bottom};
+    return true;
+  }
+  // The engine divides in floating point; for edges up to 2^20 rows the
+  // truncated whole-number quotient is the same number (the quotient is
+  // either whole or at least 1/dy from the next whole number, far more than
+  // the rounding), and cheaper.
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int slopeFP = dy < (1 << 20)
+                          ? static_cast<int>(truncDiv(static_cast<std::int64_t>(dx) * 65536, dy))
+                          : static_cast<int>(static_cast<double>(dx * 64) / static_cast<double>(dy * 64) * 65536.);
+  const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + 32768 - (static_cast<std::int64_t>(a.y) << 16);
+  e = {aFP + ((static_cast<std::int64_t>(slopeFP) * offset) >> 16), slopeFP, top, bottom};
+  return true;
+}
+
 template <typename Edges>
 void addEdge(Edges& edges, Point a, Point b, int rowLimit) {
   if (a.y == b.y) return;
   if (a.y > b.y) std::swap(a, b);
-  const int top = std::max(a.y, 0);
-  const int bottom = std::min(b.y - 1, rowLimit);
-  if (top > bottom) return;
-  const std::int64_t aFP = 32768 + (static_cast<std::int64_t>(a.x) << 16);
-  if (a.x == b.x) {
-    edges.push_back({aFP, 0, top, bottom});
+  Edge e;
+  if (edgeOf(a, b, rowLimit, e)) edges.push_back(e);
+}
+
+// A run of pixels of one colour, four at a time: a section's spans are a
+// few to a few dozen pixels, too short for a call and too long for a
+// pixel at a time. The last four are written from the run's end, over
+// pixels already set, so runs of any length take no loop over a remainder;
+// runs under four set the first, middle and last pixel, which covers them.
+inline void fillRun(std::uint32_t* at, int count, std::uint32_t colour) {
+  if (count < 4) {
+    if (count > 0) {
+      at[0] = colour;
+      at[count >> 1] = colour;
+      at[count - 1] = colour;
+    }
     return;
   }
-  // One row apart (every sample of a section drawn a pixel per sample) the
-  // slope is the whole step across: no division.
-  const int dx = b.x - a.x, dy = b.y - a.y;
-  const int slopeFP = dy == 1 && std::abs(dx) < 0x7fff
-                          ? dx * 65536
-                          : static_cast<int>(static_cast<double>(dx * 64) / static_cast<double>(dy * 64) * 65536.);
-  const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + 32768 - (static_cast<std::int64_t>(a.y) << 16);
-  const std::int64_t x = aFP + ((static_cast<std::int64_t>(slopeFP) * offset) >> 16);
-  edges.push_back({x, slopeFP, top, bottom});
+  struct Four {
+    std::uint32_t v[4];
+  };
+  const Four four{{colour, colour, colour, colour}};
+  std::uint32_t* const last = at + count - 4;
+  for (; at < last; at += 4) std::memcpy(at, &four, sizeof four);
+  std::memcpy(last, &four, sizeof four);
 }
 
 // Spans between pairs of sorted crossings: the odd-even rule.
 void fillSpans(std::uint32_t* line, int* xs, std::size_t count, std::uint32_t colour) {
   if (count == 2) {  // most rows of most shapes
     const int a = std::min(xs[0], xs[1]), b = std::max(xs[0], xs[1]);
-    if (b > a) std::fill_n(line + a, b - a, colour);
+    if (b > a) fillRun(line + a, b - a, colour);
     return;
   }
   for (std::size_t i = 1; i < count; ++i)
     for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
   for (std::size_t k = 0; k + 1 < count; k += 2)
-    if (xs[k + 1] > xs[k]) std::fill_n(line + xs[k], xs[k + 1] - xs[k], colour);
+    if (xs[k + 1] > xs[k]) fillRun(line + xs[k], xs[k + 1] - xs[k], colour);
 }
 
 // A small shape (a section's lobe has a handful of edges): every row asks
@@ -67,17 +119,47 @@ void fillSmall(const PixelRows& rows, const Edge* edges, std::size_t count, std:
   }
   int crossings[16];
   for (int y = std::max(top, rows.firstRow); y <= std::min(bottom, rows.endRow - 1); ++y) {
+    // Every edge is asked; one that does not cross this row is written and
+    // not counted, so the rows of a noisy shape cost no guessed branches.
     std::size_t found = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Edge& e = edges[i];
-      if (e.top <= y && y <= e.bottom)
-        crossings[found++] = static_cast<int>((e.x + static_cast<std::int64_t>(y - e.top) * e.slope) >> 16);
+      crossings[found] = static_cast<int>((e.x + static_cast<std::int64_t>(y - e.top) * e.slope) >> 16);
+      found += static_cast<std::size_t>(e.top <= y) & static_cast<std::size_t>(y <= e.bottom);
     }
     fillSpans(rows.bits + y * rows.stride, crossings, found, colour);
   }
 }
 
+// A section's lobe: from a point on the zero line along the samples and
+// back to the zero line straight above or below, closed on its start, its
+// points in row order. Every row of it then crosses the upright closing
+// edge and exactly one edge of the chain (their rows tile the same range),
+// so the odd-even fill is the span from the zero line to that edge: the
+// same pixels with no search over the edges. False: not such a shape.
+bool fillLobe(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
+  if (n < 4 || !(p[n - 1] == p[0]) || p[n - 2].x != p[0].x) return false;
+  for (std::size_t i = 1; i + 1 < n; ++i)
+    if (p[i].y < p[i - 1].y) return false;
+  const int zero = p[0].x;
+  const int firstRow = std::max(rows.firstRow, 0), lastRow = std::min(rows.endRow, rows.height) - 1;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    Edge e;
+    if (p[i].y == p[i + 1].y || !edgeOf(p[i], p[i + 1], rows.height - 1, e)) continue;
+    const int from = std::max(e.top, firstRow), to = std::min(e.bottom, lastRow);
+    std::int64_t x = e.x + static_cast<std::int64_t>(from - e.top) * e.slope;
+    std::uint32_t* line = rows.bits + static_cast<std::ptrdiff_t>(from) * rows.stride;
+    for (int y = from; y <= to; ++y, x += e.slope, line += rows.stride) {
+      const int crossing = static_cast<int>(x >> 16);
+      const int left = std::min(crossing, zero), right = std::max(crossing, zero);
+      if (right > left) fillRun(line + left, right - left, colour);
+    }
+  }
+  return true;
+}
+
 void fillPolygon(const PixelRows& rows, const Point* p, std::size_t n, std::uint32_t colour) {
+  if (fillLobe(rows, p, n, colour)) return;
   constexpr std::size_t Small = 16;
   if (n <= Small) {
     // No edge list to allocate: a shape of at most 16 points has at most
@@ -133,18 +215,13 @@ enum Direction { NoDirection = 0, TopToBottom = 1, BottomToTop = 2, LeftToRight 
 constexpr int VerticalMask = 3, HorizontalMask = 12;
 enum Caps { NoCaps = 0, CapBegin = 1, CapEnd = 2 };
 
-// (x << 16) / y, truncated. A step of one pixel across over a whole number
-// of pixels along (a section's flat segments) is read from a table.
-int fixedDiv(int x, int y) {
-  constexpr int Steps = 1024;
-  static const auto inverse = [] {
-    std::array<int, Steps + 1> t{};
-    for (int d = 1; d <= Steps; ++d) t[d] = 65536 / d;
-    return t;
-  }();
-  if (std::abs(x) == 64 && y % 64 == 0 && y != 0 && std::abs(y) <= 64 * Steps) {
-    const int q = inverse[std::abs(y) / 64];
-    return (x > 0) == (y > 0) ? q : -q;
+// (x << 16) / y, truncated. Ends on whole pixels (every segment of a
+// section's outline) give the same quotient from whole pixels, small enough
+// for the stored reciprocals.
+inline int fixedDiv(int x, int y) {
+  if (((x | y) & 63) == 0 && y != 0) [[likely]] {
+    const int across = x >> 6, along = y >> 6;  // exact: whole pixels
+    if (std::abs(across) < 128) return static_cast<int>(truncDiv(static_cast<std::int64_t>(across) << 16, along));
   }
   if (std::abs(x) > 0x7fff) return static_cast<int>((static_cast<long long>(x) << 16) / y);
   return (x << 16) / y;
@@ -172,7 +249,13 @@ bool isSteep(Point from, Point to) { return std::abs(to.x - from.x) < std::abs(t
 struct Stroker {
   PixelRows rows;
   std::uint32_t colour;
-  Point lastPixel{INT_MIN, INT_MIN};
+  // The last pixel drawn, as two words: written and read one at a time, so
+  // that a read never waits on two narrower writes to the same place.
+  int lastX = INT_MIN, lastY = INT_MIN;
+  void setLast(Point p) {
+    lastX = p.x;
+    lastY = p.y;
+  }
   int lastDir = NoDirection;
   bool lastAxisAligned = false;
 
@@ -221,20 +304,20 @@ struct Stroker {
     double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
     const double ymin = -1, ymax = rows.height + 1.0;
     if (y1 < ymin) {
-      if (y2 <= ymin) return lastPixel.x = -1, true;
+      if (y2 <= ymin) return lastX = -1, true;
       x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
       y1 = ymin;
     } else if (y1 > ymax) {
-      if (y2 >= ymax) return lastPixel.x = -1, true;
+      if (y2 >= ymax) return lastX = -1, true;
       x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
       y1 = ymax;
     }
     if (y2 < ymin) {
-      lastPixel.x = -1;
+      lastX = -1;
       x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
       y2 = ymin;
     } else if (y2 > ymax) {
-      lastPixel.x = -1;
+      lastX = -1;
       x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
       y2 = ymax;
     }
@@ -246,7 +329,7 @@ struct Stroker {
   // Where the closing segment ends, so the first segment neither repeats
   // nor drops the pixel where the outline meets itself.
   void lastPointOf(Point a, Point b) {
-    lastPixel = {-1, -1};
+    setLast({-1, -1});
     Point f, t;
     if (clip(a, b, f, t)) return;
     if (isSteep(f, t))
@@ -272,10 +355,10 @@ struct Stroker {
     if (m == ms) return;
     n += (((m << 6) + round - m1) * inc) >> 6;
     if (swapped) {
-      lastPixel = ax.point(m, n >> 16);
+      setLast(ax.point(m, n >> 16));
       lastDir = ax.backward();
     } else {
-      lastPixel = ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16);
+      setLast(ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16));
       lastDir = ax.forward();
     }
     lastAxisAligned = std::abs(inc) < (1 << 14);
@@ -284,7 +367,7 @@ struct Stroker {
   // One segment, stepped along its major axis: a pixel a row (or column)
   // where its centre line crosses, the end left out, with a pixel removed
   // where it would repeat the last one and added where a turn leaves a gap.
-  void line(Point a, Point b) {
+  [[gnu::always_inline]] void line(Point a, Point b) {
     Point f, t;
     if (clip(a, b, f, t)) return;
     if (isSteep(f, t))
@@ -294,10 +377,9 @@ struct Stroker {
   }
 
   template <class Ax>
-  void lineAlong(Ax ax, Point f, Point t) {
+  [[gnu::always_inline]] void lineAlong(Ax ax, Point f, Point t) {
     int m1 = ax.along(f), n1 = ax.across(f), m2 = ax.along(t), n2 = ax.across(t);
     if (m1 == m2) return;  // a point: nothing
-    Point last = lastPixel;
     int caps = NoCaps;
     int dir = ax.forward();
     bool swapped = false;
@@ -323,11 +405,11 @@ struct Stroker {
     if (m != ms) {
       n += (((m << 6) + round - m1) * inc) >> 6;
       Point first = ax.point(m, n >> 16);
-      last = ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16);
+      Point last = ax.point(ms - 1, (n + (ms - m - 1) * inc) >> 16);
       if (swapped) std::swap(first, last);
       const bool axisAligned = std::abs(inc) < (1 << 14);
-      if (lastPixel.x >= 0) {
-        if (first == lastPixel) {
+      if (lastX >= 0) {
+        if (first.x == lastX && first.y == lastY) {
           if (swapped) {
             --ms;
           } else {
@@ -335,8 +417,8 @@ struct Stroker {
             n += inc;
           }
         } else if (lastDir != dir &&
-                   ((axisAligned && lastAxisAligned && lastPixel.x != first.x && lastPixel.y != first.y) ||
-                    std::abs(lastPixel.x - first.x) > 1 || std::abs(lastPixel.y - first.y) > 1)) {
+                   ((axisAligned && lastAxisAligned && lastX != first.x && lastY != first.y) ||
+                    std::abs(lastX - first.x) > 1 || std::abs(lastY - first.y) > 1)) {
           if (swapped) {
             ++ms;
           } else {
@@ -348,8 +430,8 @@ struct Stroker {
       lastDir = dir;
       lastAxisAligned = axisAligned;
       step(ax, m, ms, n, inc);
+      setLast(last);
     }
-    lastPixel = last;
   }
 };
 
@@ -388,6 +470,47 @@ void drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t c
   outlinePolygon(rows, points, count, outline);
 }
 
+namespace {
+
+// A line wholly inside the rows it may write: no test per pixel.
+[[gnu::always_inline]] inline void lineInside(const PixelRows& rows, Point from, Point to, std::uint32_t colour) {
+  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+  const int sx = to.x > from.x ? 1 : -1;
+  const std::ptrdiff_t down = to.y > from.y ? rows.stride : -rows.stride;
+  std::uint32_t* line = rows.bits + from.y * rows.stride;
+  if (dx >= dy) {
+    if (dx == 0) return;
+    // A flat line steps a column every time, and its row moves where the
+    // error passes half a pixel: with err = dx - dy at the start, step i
+    // lies s(i) = ceil((2 i dy - dx) / (2 dx)) rows on, so the row's run j
+    // begins at step floor((2 j - 1) dx / (2 dy)) + 1. Written as runs, a
+    // section's wiggle (many pixels across, a few rows down) costs a few
+    // stores instead of a chain of dependent steps per pixel.
+    for (int first = 0, j = 1;; ++j, line += down) {
+      const int end =
+          dy == 0 ? dx : std::min<int>(dx, static_cast<int>(truncDiv(static_cast<std::int64_t>(2 * j - 1) * dx, 2 * dy)) + 1);
+      fillRun(line + (sx > 0 ? from.x + first : from.x - (end - 1)), end - first, colour);
+      if (end >= dx) return;
+      first = end;
+    }
+  }
+  // Steep: the steps without branches, a pointer moved by the two choices
+  // taken as masks; noise turns every way at random, so a branch here would
+  // be mispredicted at nearly every other pixel.
+  std::uint32_t* at = line + from.x;
+  const std::ptrdiff_t across = sx;
+  int err = dx - dy;
+  for (int n = dy; n > 0; --n) {
+    *at = colour;
+    const int e2 = 2 * err;
+    const int stepX = -static_cast<int>(e2 > -dy), stepY = -static_cast<int>(e2 < dx);
+    err += (dx & stepY) - (dy & stepX);
+    at += (across & static_cast<std::ptrdiff_t>(stepX)) + (down & static_cast<std::ptrdiff_t>(stepY));
+  }
+}
+
+}  // namespace
+
 // Stepped so that the start pixel is always drawn and the end pixel never,
 // whichever way the line runs. A line wholly past one edge (or outside the
 // band) is skipped; one wholly inside needs no test per pixel.
@@ -396,24 +519,14 @@ void drawLineDirect(const PixelRows& rows, Point from, Point to, std::uint32_t c
   if ((from.x < 0 && to.x < 0) || (from.y < top && to.y < top) || (from.x >= rows.width && to.x >= rows.width) ||
       (from.y >= end && to.y >= end))
     return;
+  if (std::min(from.x, to.x) >= 0 && std::max(from.x, to.x) < rows.width && std::min(from.y, to.y) >= top &&
+      std::max(from.y, to.y) < end) {
+    lineInside(rows, from, to, colour);
+    return;
+  }
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
   int err = dx - dy;
-  const bool inside = std::min(from.x, to.x) >= 0 && std::max(from.x, to.x) < rows.width &&
-                      std::min(from.y, to.y) >= top && std::max(from.y, to.y) < end;
-  if (inside) {
-    // The same steps, without branches: a pointer moved by the two choices.
-    std::uint32_t* at = rows.bits + from.y * rows.stride + from.x;
-    const std::ptrdiff_t down = sy * rows.stride;
-    for (int n = std::max(dx, dy); n > 0; --n) {
-      *at = colour;
-      const int e2 = 2 * err;
-      const bool stepX = e2 > -dy, stepY = e2 < dx;
-      err += (stepY ? dx : 0) - (stepX ? dy : 0);
-      at += (stepX ? sx : 0) + (stepY ? down : 0);
-    }
-    return;
-  }
   int px = from.x, py = from.y;
   for (int n = std::max(dx, dy); n > 0; --n) {
     if (px >= 0 && px < rows.width && py >= top && py < end) rows.bits[py * rows.stride + px] = colour;
@@ -427,6 +540,25 @@ void drawLineDirect(const PixelRows& rows, Point from, Point to, std::uint32_t c
       py += sy;
     }
   }
+}
+
+void drawPolylineDirect(const PixelRows& rows, const Point* points, std::size_t count, std::uint32_t colour) {
+  if (count < 2) return;
+  int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (std::size_t i = 1; i < count; ++i) {
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
+  }
+  const int top = std::max(rows.firstRow, 0), end = std::min(rows.endRow, rows.height);
+  if (maxX < 0 || minX >= rows.width || maxY < top || minY >= end) return;
+  if (minX >= 0 && maxX < rows.width && minY >= top && maxY < end) {
+    for (std::size_t i = 1; i < count; ++i) lineInside(rows, points[i - 1], points[i], colour);
+    return;
+  }
+  for (std::size_t i = 1; i < count; ++i)
+    if (!(points[i - 1] == points[i])) drawLineDirect(rows, points[i - 1], points[i], colour);
 }
 
 }  // namespace suite::qt

@@ -48,5 +48,7 @@ void drawPolygonDirect(const PixelRows& rows, const Point* points, std::size_t c
 // A line from `from` to `to`, the end pixel left out; pixels off the picture
 // are skipped. Coordinates up to 2^20 apart.
 void drawLineDirect(const PixelRows& rows, Point from, Point to, std::uint32_t colour);
+// The lines from each point to the next, as drawLineDirect draws them.
+void drawPolylineDirect(const PixelRows& rows, const Point* points, std::size_t count, std::uint32_t colour);
 
 }  // namespace suite::qt

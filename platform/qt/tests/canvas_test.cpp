@@ -372,3 +372,33 @@ TEST_F(QtCanvasTest, BandsOfRowsTogetherGiveTheWholePicture) {
   }
   EXPECT_EQ(big, serial);
 }
+
+// A thin line is the classic stepping from its start pixel, the end pixel
+// left out. Flat lines are written as runs along their rows, worked out
+// from the stepping's error bounds; this steps every direction and length
+// up to 60 pixels one pixel at a time and compares.
+TEST(DirectLines, RunsAlongRowsAreTheSteppedPixels) {
+  auto stepped = [](std::vector<std::uint32_t>& img, int w, Point from, Point to) {
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+    int err = dx - dy, x = from.x, y = from.y;
+    for (int n = std::max(dx, dy); n > 0; --n) {
+      img[static_cast<std::size_t>(y * w + x)] = 1;
+      const int e2 = 2 * err;
+      if (e2 > -dy) err -= dy, x += sx;
+      if (e2 < dx) err += dx, y += sy;
+    }
+  };
+  const int w = 130;
+  int mismatched = 0;
+  std::string first;
+  for (int dx = -60; dx <= 60; ++dx)
+    for (int dy = -60; dy <= 60; ++dy) {
+      std::vector<std::uint32_t> direct(w * w, 0), reference(w * w, 0);
+      const Point from{65, 65}, to{65 + dx, 65 + dy};
+      drawLineDirect(PixelRows{direct.data(), w, w, w}, from, to, 1);
+      stepped(reference, w, from, to);
+      if (direct != reference && mismatched++ == 0) first = std::to_string(dx) + "," + std::to_string(dy);
+    }
+  EXPECT_EQ(mismatched, 0) << "first at " << first;
+}
