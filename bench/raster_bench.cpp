@@ -75,6 +75,22 @@ void BM_DirectLobes(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectLobes)->Unit(benchmark::kMillisecond);
 
+// The trace plotter's own work for the same section (the canvas keeps
+// nothing): noise turns its lobe tests every way at random.
+void BM_PlotNoiseTraces(benchmark::State& state) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> u(-500.0f, 500.0f);
+  std::vector<std::vector<float>> traces(500, std::vector<float>(2501));
+  for (auto& t : traces)
+    for (float& v : t) v = u(gen);
+  suite::NullCanvas canvas(2560, 1536);
+  for (auto _ : state)
+    for (std::size_t i = 0; i < traces.size(); ++i)
+      suite::TracePlotter(canvas, traces[i], 1, 2500, suite::colors::Black, 50, 232 + 2 * static_cast<int>(i), 2,
+                          25.0 / 500.0);
+}
+BENCHMARK(BM_PlotNoiseTraces)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

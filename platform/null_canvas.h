@@ -13,6 +13,9 @@ class NullCanvas : public Canvas {
   int width() const override { return width_; }
   int height() const override { return height_; }
   void lineTo(int x, int y) override { penPos_ = {x, y}; }
+  void polyline(const std::vector<Point>& points) override {
+    if (!points.empty()) penPos_ = points.back();
+  }
   void rectangle(int, int, int, int) override {}
   void fillRect(int, int, int, int) override {}
   void ellipse(int, int, int, int) override {}

@@ -1,7 +1,10 @@
 #include "plotwin/plotwin_app.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <span>
 
 #include "analysis/analysis.h"
@@ -541,14 +544,15 @@ void PlotwinApp::Draw1Click() {
     shell_.message(tooLargeMessage(g));
     return;
   }
-  suite::Canvas& canvas = shell_.canvas(form4.Image1);
-  clearPicture(canvas);
-  canvas.pen.color = colors::Black;
-  canvas.pen.width = 1;
   const int n = settings.tracesToShow;
-
-  if (newDataToLoad || settings.reloadTraces || settings.reloadForAgc ||
-      !form2.windowOpened()) {
+  const bool reload = newDataToLoad || settings.reloadTraces || settings.reloadForAgc ||
+                      !form2.windowOpened();
+  // The traces are read while the picture is made ready: for a large
+  // section the two take about as long, and neither needs the other. The
+  // reading counts its tenths of traces; the bar shows them from here.
+  std::atomic<int> tenthsRead{0};
+  std::future<long long> reading;
+  if (reload) {
     shell_.message(segy.coding == Coding::EbcdicIbm ? "Reading EBCDIC data" : "Reading PC data");
     LoadRequest request;
     request.startTrace = settings.startTrace;
@@ -556,8 +560,24 @@ void PlotwinApp::Draw1Click() {
     request.measureReference = !(segy.coding == Coding::AsciiPc && muteScheduleChecked);
     request.agcPercent = settings.agcOn ? settings.agcPercent : 0;
     request.agcWindow = settings.agcWindow;
-    const long long notFinite =
-        loadTraces(segy, request, *store, reference, [this] { advanceProgress(10); });
+    reading = std::async(std::launch::async, [this, request, &tenthsRead] {
+      return loadTraces(segy, request, *store, reference,
+                        [&tenthsRead] { tenthsRead.fetch_add(1, std::memory_order_relaxed); });
+    });
+  }
+  suite::Canvas& canvas = shell_.canvas(form4.Image1);
+  clearPicture(canvas);
+  canvas.pen.color = colors::Black;
+  canvas.pen.width = 1;
+
+  if (reload) {
+    int shown = 0;
+    auto showProgress = [&] {
+      for (const int read = tenthsRead.load(std::memory_order_relaxed); shown < read; ++shown) advanceProgress(10);
+    };
+    while (reading.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) showProgress();
+    const long long notFinite = reading.get();  // a failed read throws here, as it did while reading
+    showProgress();
     if (notFinite > 0) shell_.message(nonFiniteSamplesMessage(notFinite));
     form4.ProgressBar1.position = 0;
     newDataToLoad = false;

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -98,7 +100,22 @@ void QtCanvas::usePen() {
   p0.setPen(p);
 }
 
-QFont QtCanvas::currentFont() const { return qtFont(font, fontScale_); }
+const QFont& QtCanvas::currentFont() {
+  FontCache& c = fontCache_;
+  if (!c.metrics || c.name != font.name || c.size != font.size || c.bold != font.bold) {
+    c.name = font.name;
+    c.size = font.size;
+    c.bold = font.bold;
+    c.font = qtFont(font, fontScale_);
+    c.metrics = std::make_unique<QFontMetrics>(c.font);
+  }
+  return c.font;
+}
+
+const QFontMetrics& QtCanvas::currentMetrics() {
+  currentFont();
+  return *fontCache_.metrics;
+}
 
 PixelRows QtCanvas::rows() {
   row(0);
@@ -132,6 +149,7 @@ class QtCanvas::BatchDrawer {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
+      work_.store(true, std::memory_order_release);
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
@@ -189,6 +207,8 @@ class QtCanvas::BatchDrawer {
       bands_ = bands;
       next_ = 0;
       pending_ = bands;
+      unfinished_.store(bands, std::memory_order_release);
+      work_.store(true, std::memory_order_release);
     }
     batch.shapes.clear();
     batch.points.clear();
@@ -199,6 +219,10 @@ class QtCanvas::BatchDrawer {
   void wait() {
     std::unique_lock lock(mutex_);
     while (next_ < bands_) drawNextBand(lock);
+    if (pending_ == 0) return;
+    lock.unlock();
+    spinUntil([this] { return unfinished_.load(std::memory_order_acquire) == 0; });
+    lock.lock();
     done_.wait(lock, [this] { return pending_ == 0; });
   }
 
@@ -210,16 +234,36 @@ class QtCanvas::BatchDrawer {
   // Takes the next band, draws it unlocked, and counts it done.
   void drawNextBand(std::unique_lock<std::mutex>& lock) {
     const int band = next_++;
+    if (next_ == bands_) work_.store(false, std::memory_order_relaxed);
     const int first = edge(band), end = edge(band + 1);
     lock.unlock();
     drawBand(drawing_, rows_, first, end);
     lock.lock();
-    if (--pending_ == 0) done_.notify_all();
+    unfinished_.store(--pending_, std::memory_order_release);
+    if (pending_ == 0) done_.notify_all();
+  }
+
+  // Waiting a little while awake: a batch comes every millisecond or so
+  // while a section is drawn, and a thread put to sleep is woken late (on
+  // some systems later than its band takes to draw) and often on the core
+  // that woke it, where it waits again.
+  template <class Ready>
+  static void spinUntil(Ready ready) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    for (int k = 0; !ready(); ++k) {
+      if ((k & 63) == 63 && std::chrono::steady_clock::now() > until) return;
+      std::this_thread::yield();
+    }
   }
 
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
+      if (!stop_ && next_ >= bands_) {
+        lock.unlock();
+        spinUntil([this] { return work_.load(std::memory_order_acquire); });
+        lock.lock();
+      }
       wake_.wait(lock, [this] { return stop_ || next_ < bands_; });
       if (stop_) return;
       drawNextBand(lock);
@@ -233,6 +277,10 @@ class QtCanvas::BatchDrawer {
   PixelRows rows_;
   int top_ = 0, rowsToDraw_ = 0, bands_ = 0, next_ = 0, pending_ = 0;
   bool stop_ = false;
+  // Read without the lock while waiting awake: whether bands are there to
+  // take, and how many of the batch are not drawn yet.
+  std::atomic<bool> work_{false};
+  std::atomic<int> unfinished_{0};
 };
 
 void QtCanvas::defer(const Point* points, std::size_t count, bool polygon, QRgb fill, QRgb outline,
@@ -388,8 +436,8 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
 
 void QtCanvas::textOut(int x, int y, const std::string& text) {
   QString s = QString::fromStdString(text);
-  QFont f = currentFont();
-  QFontMetrics fm(f);
+  const QFont& f = currentFont();
+  const QFontMetrics& fm = currentMetrics();
   int w = fm.horizontalAdvance(s);
   QPainter& p = painter();
   if (!brush.clear) p.fillRect(QRect(x, y, w, fm.height()), qc(brush.color));
@@ -401,10 +449,10 @@ void QtCanvas::textOut(int x, int y, const std::string& text) {
 }
 
 int QtCanvas::textWidth(const std::string& text) {
-  return QFontMetrics(currentFont()).horizontalAdvance(QString::fromStdString(text));
+  return currentMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtCanvas::textHeight(const std::string&) { return QFontMetrics(currentFont()).height(); }
+int QtCanvas::textHeight(const std::string&) { return currentMetrics().height(); }
 
 void QtCanvas::setPixel(int x, int y, Color c) {
   if (image_) {

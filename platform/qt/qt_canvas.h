@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -51,7 +52,11 @@ class QtCanvas : public Canvas {
   QPainter& painter();
   void usePen();
   void useBrush();
-  QFont currentFont() const;
+  // The font and its metrics for the canvas's font, built again only when
+  // the font changes: a section's annotation writes dozens of labels in one
+  // font, and resolving a font costs more than drawing its text.
+  const QFont& currentFont();
+  const QFontMetrics& currentMetrics();
   // Thin lines and polygons inside the picture wait here, in order, and are
   // written into the rows together before anything else touches the
   // picture. A full batch is drawn in the background, by bands of rows on
@@ -85,6 +90,13 @@ class QtCanvas : public Canvas {
     return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
   }
 
+  struct FontCache {
+    std::string name;
+    int size = -1;
+    bool bold = false;
+    QFont font;
+    std::unique_ptr<QFontMetrics> metrics;
+  } fontCache_;
   QImage* image_ = nullptr;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
