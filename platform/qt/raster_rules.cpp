@@ -486,13 +486,36 @@ namespace {
     // begins at step floor((2 j - 1) dx / (2 dy)) + 1. Written as runs, a
     // section's wiggle (many pixels across, a few rows down) costs a few
     // stores instead of a chain of dependent steps per pixel.
-    for (int first = 0, j = 1;; ++j, line += down) {
-      const int end =
-          dy == 0 ? dx : std::min<int>(dx, static_cast<int>(truncDiv(static_cast<std::int64_t>(2 * j - 1) * dx, 2 * dy)) + 1);
+    auto run = [&](int first, int end) {
       fillRun(line + (sx > 0 ? from.x + first : from.x - (end - 1)), end - first, colour);
-      if (end >= dx) return;
-      first = end;
+    };
+    // One or two rows down (a section's samples a pixel or two apart) the
+    // run ends are quarters and halves of dx.
+    if (dy == 0) {
+      run(0, dx);
+    } else if (dy == 1) {
+      const int end1 = (dx >> 1) + 1;
+      run(0, end1);
+      line += down;
+      if (end1 < dx) run(end1, dx);
+    } else if (dy == 2) {
+      const int end1 = (dx >> 2) + 1, end2 = std::min(dx, ((3 * dx) >> 2) + 1);
+      run(0, end1);
+      line += down;
+      if (end1 >= dx) return;
+      run(end1, end2);
+      line += down;
+      if (end2 < dx) run(end2, dx);
+    } else {
+      for (int first = 0, j = 1;; ++j, line += down) {
+        const int end =
+            std::min<int>(dx, static_cast<int>(truncDiv(static_cast<std::int64_t>(2 * j - 1) * dx, 2 * dy)) + 1);
+        run(first, end);
+        if (end >= dx) return;
+        first = end;
+      }
     }
+    return;
   }
   // Steep: the steps without branches, a pointer moved by the two choices
   // taken as masks; noise turns every way at random, so a branch here would
