@@ -191,10 +191,9 @@ class QtCanvas::BatchDrawer {
 
   // Takes the batch to draw into `rows`, giving back the buffers of the
   // last one (drawn by then) for the next.
-  void start(Batch& batch, const PixelRows& rows) {
+  // `top` and `bottom` are the batch's rows (rowsOf).
+  void start(Batch& batch, const PixelRows& rows, int top, int bottom) {
     wait();
-    int top = 0, bottom = 0;
-    rowsOf(batch, rows.height, top, bottom);
     const int rowsToDraw = bottom - top + 1;
     // Several bands a thread, so that whoever is free takes the next.
     const int bands = std::clamp(rowsToDraw / 32, 1, 2 * static_cast<int>(threads_.size() + 1));
@@ -331,8 +330,9 @@ void QtCanvas::submitBatch() {
     return;
   }
   if (!drawer_) drawer_ = std::make_unique<BatchDrawer>();
+  // The image's rows are taken only once nothing draws into them.
   drawer_->wait();
-  drawer_->start(batch_, rows());
+  drawer_->start(batch_, rows(), top, bottom);
 }
 
 void QtCanvas::drawDeferred() {

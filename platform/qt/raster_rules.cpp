@@ -330,12 +330,18 @@ struct Stroker {
   // nor drops the pixel where the outline meets itself.
   void lastPointOf(Point a, Point b) {
     setLast({-1, -1});
+    alongAxes(a, b, [this](auto ax, Point f, Point t) { lastPointAlong(ax, f, t); });
+  }
+
+  // The segment clipped, then handed on with its major axis fixed.
+  template <class Step>
+  [[gnu::always_inline]] void alongAxes(Point a, Point b, Step step) {
     Point f, t;
     if (clip(a, b, f, t)) return;
     if (isSteep(f, t))
-      lastPointAlong(Axes<true>{}, f, t);
+      step(Axes<true>{}, f, t);
     else
-      lastPointAlong(Axes<false>{}, f, t);
+      step(Axes<false>{}, f, t);
   }
 
   template <class Ax>
@@ -368,12 +374,7 @@ struct Stroker {
   // where its centre line crosses, the end left out, with a pixel removed
   // where it would repeat the last one and added where a turn leaves a gap.
   [[gnu::always_inline]] void line(Point a, Point b) {
-    Point f, t;
-    if (clip(a, b, f, t)) return;
-    if (isSteep(f, t))
-      lineAlong(Axes<true>{}, f, t);
-    else
-      lineAlong(Axes<false>{}, f, t);
+    alongAxes(a, b, [this](auto ax, Point f, Point t) __attribute__((always_inline)) { lineAlong(ax, f, t); });
   }
 
   template <class Ax>
